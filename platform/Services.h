@@ -1,0 +1,63 @@
+#pragma once
+
+// What the windows need of the desktop: sound, dialogs, pointers, pictures,
+// the program folder, the clock and the screen. The windows call only this;
+// tests hand them a recording fake instead of the real thing.
+
+#include "game/GameState.h"
+
+#include <QPixmap>
+#include <QString>
+
+class QWidget;
+
+namespace kivra::platform {
+
+enum class FileDialogKind { Save, Open };
+
+struct Picture {
+    QPixmap pixmap;  // null when loading failed
+    QString error;   // names the file and says what is wrong; empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+class Services {
+public:
+    virtual ~Services() = default;
+
+    // Plays a WAV file and returns only once it has been heard to its end.
+    // A missing or unreadable file plays the program's own short sound.
+    virtual void PlaySound(const QString& path) = 0;
+
+    // Asks for a file name. The filter is given in the "Description|pattern|..."
+    // form. Returns the chosen full path, or the empty text on cancel.
+    virtual QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) = 0;
+
+    // A message box titled "KIVRA" with the exclamation icon and one OK button.
+    virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+
+    // The busy (hourglass) pointer over a window, or back to the default one.
+    virtual void SetBusyPointer(QWidget* window, bool busy) = 0;
+
+    // The folder that holds the program's data files, no separator at its end.
+    virtual QString ProgramFolder() = 0;
+
+    virtual Picture LoadPicture(const QString& path) = 0;
+
+    virtual TimeOfDay CurrentTime() = 0;
+
+    // The screen's width in twips.
+    virtual float ScreenWidthTwips() = 0;
+
+    // Paints a window's changed parts now, so that they are on the screen
+    // while a blocking sound plays. Runs no other event.
+    virtual void RepaintNow(QWidget* window) = 0;
+
+    // Ends the program at once: no further handler runs.
+    virtual void EndProgram() = 0;
+};
+
+// The full path of a data file: the program folder, "/", the file name.
+QString AssetPath(Services& services, const QString& fileName);
+
+} // namespace kivra::platform
