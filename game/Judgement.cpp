@@ -1,0 +1,87 @@
+#include "game/Judgement.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace kivra {
+
+namespace {
+
+// A saved game may hold any count; one more must not wrap to a negative one.
+std::int16_t OneMore(std::int16_t count) {
+    return count == std::numeric_limits<std::int16_t>::max() ? count : static_cast<std::int16_t>(count + 1);
+}
+
+void AddRoundPoints(GameState& game) {
+    game.score = Number(game.score.value + 20);
+}
+
+} // namespace
+
+bool NextRoundDue(const Judgement& j) {
+    return j.outcome == Outcome::RoundWon || j.outcome == Outcome::RoundLost;
+}
+
+Judgement JudgeTry(GameState& game, double& cap) {
+    Judgement j;
+    // The entry never grows past 32767; the clamp only keeps a broken caller
+    // from turning into undefined behaviour.
+    game.lastTry = static_cast<std::int16_t>(std::clamp(cap, 0.0, 32767.0));
+    game.tries = OneMore(game.tries);
+
+    const int attempt = game.lastTry;
+    if (attempt > game.lowBound && attempt < game.highBound.value && attempt < game.target) {
+        game.lowBound = game.lastTry;
+        j.narrowing = Narrowing::LowBoundRaised;
+    }
+    if (attempt > game.lowBound && attempt < game.highBound.value && attempt > game.target) {
+        game.highBound = Number(attempt);
+        j.narrowing = Narrowing::HighBoundLowered;
+    }
+    j.aboveHundred = attempt > 100;
+
+    if (attempt < game.lowBound || attempt > game.highBound.value) {
+        j.outcome = Outcome::OutOfRange;
+        cap = 0;
+        return j;
+    }
+
+    const bool fifthRound = game.rounds == 4;
+    if (attempt == game.target) {
+        AddRoundPoints(game);
+        cap = 0;
+        game.tries = 0;
+        if (fifthRound) {
+            j.outcome = Outcome::GameOver;
+            j.cause = GameOverCause::FifthRoundWon;
+            game.rounds = 0;
+        } else {
+            j.outcome = Outcome::RoundWon;
+            game.rounds = OneMore(game.rounds);
+        }
+        return j;
+    }
+
+    // At or past the chances, not only at them: an out-of-range attempt on
+    // the last chance counts without ending the round, and the round must
+    // still end at the next miss rather than run on with negative chances.
+    if (game.tries >= game.chances) {
+        cap = 0;
+        game.tries = 0;
+        if (fifthRound) {
+            j.outcome = Outcome::GameOver;
+            j.cause = GameOverCause::FifthRoundLost;
+            game.rounds = 0;
+        } else {
+            j.outcome = Outcome::RoundLost;
+            game.rounds = OneMore(game.rounds);
+        }
+        return j;
+    }
+
+    j.outcome = Outcome::Miss;
+    cap = 0;
+    return j;
+}
+
+} // namespace kivra

@@ -1,0 +1,83 @@
+// Proves the level table and the two resets: YES keeps the level and starts a
+// round, "Change LEVEL" starts none and keeps the finished round's values.
+
+#include "ScriptedClock.h"
+#include "game/GameState.h"
+
+#include <gtest/gtest.h>
+
+namespace kivra {
+namespace {
+
+TEST(Levels, EachLevelGivesItsChancesAndNothingElseChanges) {
+    const std::pair<int, int> table[] = {{1, 10}, {2, 8}, {3, 5}};
+    for (auto [level, chances] : table) {
+        GameState game;
+        game.tries = 3;
+        GameState expected = game;
+        expected.chances = static_cast<std::int16_t>(chances);
+        SetLevel(game, level);
+        EXPECT_EQ(game, expected) << "level " << level;
+    }
+}
+
+TEST(Levels, AnUnknownLevelChangesNothing) {
+    GameState game;
+    game.chances = 8;
+    SetLevel(game, 0);
+    SetLevel(game, 4);
+    EXPECT_EQ(game.chances, 8);
+}
+
+TEST(Levels, BeforeAnyLevelTheChancesAreZero) {
+    EXPECT_EQ(GameState{}.chances, 0);
+}
+
+TEST(NewGame, ResetsTheGameKeepsTheLevelAndStartsARound) {
+    test::ScriptedClock clock;
+    clock.Round(10, 5);
+    GameState game;
+    game.chances = 5;
+    game.rounds = 3;
+    game.tries = 2;
+    game.score = NumberFromText("40").value();
+    game.lowBound = 30;
+    game.lastTry = 33;
+    double cap = 12;
+
+    EXPECT_FALSE(NewGame(game, cap, clock.AsCurrentTime()));
+
+    EXPECT_EQ(game.rounds, 0);
+    EXPECT_EQ(game.tries, 0);
+    EXPECT_EQ(game.score, Number(0));
+    EXPECT_EQ(cap, 0);
+    EXPECT_EQ(game.chances, 5);
+    EXPECT_EQ(game.lastTry, 33);
+    EXPECT_EQ(game.target, 4);
+    EXPECT_EQ(game.lowBound, 0);
+    EXPECT_EQ(game.highBound, Number(100));
+}
+
+TEST(BeginLevelChange, ResetsCountsAndScoreButStartsNoRound) {
+    GameState game;
+    game.chances = 8;
+    game.rounds = 2;
+    game.tries = 4;
+    game.score = Number(40);
+    game.lowBound = 12;
+    game.highBound = Number(57);
+    game.target = 35;
+    double cap = 7;
+
+    GameState expected = game;
+    expected.rounds = 0;
+    expected.tries = 0;
+    expected.score = Number(0);
+    BeginLevelChange(game, cap);
+
+    EXPECT_EQ(game, expected);
+    EXPECT_EQ(cap, 0);
+}
+
+} // namespace
+} // namespace kivra
