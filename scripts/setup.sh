@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages KIVRA needs, only those that are missing.
+#   scripts/setup.sh          what building and playing needs
+#   scripts/setup.sh --test   that, plus what the tests, the fuzzer and packaging need
+set -euo pipefail
+
+build_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-svg-dev libsdl2-dev
+)
+# The program's own faces: the font table in platform/Fonts.cpp maps each of
+# the game's font names onto one of these.
+run_packages=(
+  qt6-qpa-plugins libqt6svg6
+  fonts-liberation fonts-cabinsketch fonts-kaushanscript fonts-oldstandard
+  fonts-humor-sans fonts-comfortaa fonts-dejavu-core fonts-kristi fonts-sil-andika
+)
+test_packages=(
+  libgtest-dev libgmock-dev
+  xvfb xauth xdotool x11-utils imagemagick
+  clang libclang-rt-14-dev
+  appstream desktop-file-utils dpkg-dev file
+)
+
+wanted=("${build_packages[@]}" "${run_packages[@]}")
+if [[ "${1:-}" == "--test" ]]; then
+  wanted+=("${test_packages[@]}")
+fi
+
+missing=()
+for p in "${wanted[@]}"; do
+  if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != "installed" ]]; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]} == 0)); then
+  echo "setup: all ${#wanted[@]} packages are installed"
+  exit 0
+fi
+
+sudo=()
+if [[ "$(id -u)" != 0 ]]; then
+  sudo=(sudo)
+fi
+echo "setup: installing ${missing[*]}"
+"${sudo[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
