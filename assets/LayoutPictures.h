@@ -1,0 +1,15 @@
+#pragma once
+
+// The pictures that belong to the windows' layouts. They are compiled into the
+// program, so unlike the host, the faces and the sounds they cannot go missing.
+
+namespace kivra {
+
+inline constexpr char kWindowIconPicture[] = ":/kivra/kivra.ico";
+inline constexpr char kSubmitPicture[] = ":/kivra/cmdg.bmp";
+inline constexpr char kSubmitPressedPicture[] = ":/kivra/cmdg_pressed.bmp";
+// A vector drawing, to be drawn stretched to the whole balloon control.
+inline constexpr char kBalloonPicture[] = ":/kivra/balloon.svg";
+inline constexpr char kLevelLogoPicture[] = ":/kivra/logo.bmp";
+
+} // namespace kivra

@@ -1,0 +1,435 @@
+// Renders KIVRA's pictures from their SVG drawings into the exact files the
+// program reads: 16-colour BMP and ICO files, 24-bit BMP and ICO files and the
+// desktop icon PNGs. Qt writes neither 4-bit BMPs nor icons with a
+// transparency mask, so those writers are our own.
+//
+// Usage: kivra_make_pictures SOURCE_FOLDER ASSETS_FOLDER
+
+#include <QByteArray>
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <vector>
+
+namespace kivra {
+namespace {
+
+// The main window's background: semi-transparent edges of the faces are
+// blended with it, since that is what they are shown on.
+const QColor windowBackground(0x1E, 0x25, 0x80);
+
+struct Palette16 {
+    std::vector<QRgb> colours; // always 16 entries
+    int nearest(QRgb c) const {
+        int best = 0;
+        long bestDistance = std::numeric_limits<long>::max();
+        for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
+            const long dr = qRed(c) - qRed(colours[i]);
+            const long dg = qGreen(c) - qGreen(colours[i]);
+            const long db = qBlue(c) - qBlue(colours[i]);
+            // weights follow the eye's greater sensitivity to green than to blue
+            const long distance = 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+            if (distance < bestDistance) {
+                bestDistance = distance;
+                best = i;
+            }
+        }
+        return best;
+    }
+};
+
+// A picture reduced to palette indices, with a mask where it is see-through.
+struct IndexedPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> indices; // top row first
+    std::vector<bool> transparent;     // top row first
+};
+
+QImage render(const QString& svgPath, int width, int height) {
+    QSvgRenderer renderer(svgPath);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(svgPath));
+        std::exit(1);
+    }
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(0, 0, width, height));
+    return image;
+}
+
+// Edges that are more than half covered are kept and blended with the window
+// behind them; the rest become transparent through the icon's mask.
+QImage flattenOnWindow(const QImage& image, std::vector<bool>* transparent) {
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(windowBackground);
+    QPainter painter(&flat);
+    painter.drawImage(0, 0, image);
+    painter.end();
+    transparent->assign(static_cast<std::size_t>(image.width() * image.height()), false);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            (*transparent)[static_cast<std::size_t>(y * image.width() + x)] = qAlpha(image.pixel(x, y)) < 128;
+        }
+    }
+    return flat;
+}
+
+// A k-means palette, seeded with the most common colour and then the colours
+// that are both common and far from the chosen ones, so small but vivid
+// details (pupils, a red letter) keep a colour of their own.
+Palette16 choosePalette(const std::vector<QImage>& images, const std::vector<std::vector<bool>>& masks) {
+    std::map<QRgb, long> counts;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const QImage& image = images[i];
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (!masks[i][static_cast<std::size_t>(y * image.width() + x)]) {
+                    ++counts[image.pixel(x, y) | 0xFF000000u];
+                }
+            }
+        }
+    }
+    std::vector<std::pair<QRgb, long>> colours(counts.begin(), counts.end());
+    auto distance = [](QRgb a, QRgb b) {
+        const double dr = qRed(a) - qRed(b), dg = qGreen(a) - qGreen(b), db = qBlue(a) - qBlue(b);
+        return 3 * dr * dr + 4 * dg * dg + 2 * db * db;
+    };
+
+    std::vector<QRgb> centres;
+    auto mostCommon = std::max_element(colours.begin(), colours.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    centres.push_back(mostCommon->first);
+    while (centres.size() < 16 && centres.size() < colours.size()) {
+        double bestScore = -1;
+        QRgb best = 0;
+        for (const auto& [colour, count] : colours) {
+            double nearest = std::numeric_limits<double>::max();
+            for (QRgb c : centres) {
+                nearest = std::min(nearest, distance(colour, c));
+            }
+            const double score = static_cast<double>(count) * nearest;
+            if (score > bestScore) {
+                bestScore = score;
+                best = colour;
+            }
+        }
+        if (bestScore <= 0) {
+            break;
+        }
+        centres.push_back(best);
+    }
+
+    for (int round = 0; round < 25; ++round) {
+        std::vector<double> r(centres.size()), g(centres.size()), b(centres.size()), n(centres.size());
+        for (const auto& [colour, count] : colours) {
+            std::size_t best = 0;
+            for (std::size_t k = 1; k < centres.size(); ++k) {
+                if (distance(colour, centres[k]) < distance(colour, centres[best])) {
+                    best = k;
+                }
+            }
+            r[best] += static_cast<double>(qRed(colour) * count);
+            g[best] += static_cast<double>(qGreen(colour) * count);
+            b[best] += static_cast<double>(qBlue(colour) * count);
+            n[best] += static_cast<double>(count);
+        }
+        for (std::size_t k = 0; k < centres.size(); ++k) {
+            if (n[k] > 0) {
+                centres[k] = qRgb(static_cast<int>(r[k] / n[k] + 0.5), static_cast<int>(g[k] / n[k] + 0.5),
+                                  static_cast<int>(b[k] / n[k] + 0.5));
+            }
+        }
+    }
+    // darkest first, so that index 0, which a masked pixel holds, is black
+    std::sort(centres.begin(), centres.end(),
+              [](QRgb a, QRgb b) { return qGray(a) < qGray(b) || (qGray(a) == qGray(b) && a < b); });
+    Palette16 palette;
+    palette.colours = centres;
+    palette.colours.resize(16, qRgb(0, 0, 0));
+    return palette;
+}
+
+IndexedPicture reduce(const QImage& flat, const std::vector<bool>& mask, const Palette16& palette) {
+    IndexedPicture picture;
+    picture.width = flat.width();
+    picture.height = flat.height();
+    picture.transparent = mask;
+    for (int y = 0; y < flat.height(); ++y) {
+        for (int x = 0; x < flat.width(); ++x) {
+            const bool clear = mask[static_cast<std::size_t>(y * flat.width() + x)];
+            picture.indices.push_back(clear ? 0
+                                            : static_cast<std::uint8_t>(palette.nearest(flat.pixel(x, y))));
+        }
+    }
+    return picture;
+}
+
+void put16(QByteArray& out, unsigned value) {
+    out.append(static_cast<char>(value & 0xFF));
+    out.append(static_cast<char>((value >> 8) & 0xFF));
+}
+
+void put32(QByteArray& out, std::uint32_t value) {
+    put16(out, value & 0xFFFF);
+    put16(out, value >> 16);
+}
+
+int rowBytes(int width, int bitsPerPixel) {
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+// BITMAPINFOHEADER; an icon's image states twice its height, for the mask.
+void putInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, std::uint32_t imageBytes,
+                   bool inIcon) {
+    put32(out, 40);
+    put32(out, static_cast<std::uint32_t>(width));
+    put32(out, static_cast<std::uint32_t>(inIcon ? 2 * height : height));
+    put16(out, 1);
+    put16(out, static_cast<unsigned>(bitsPerPixel));
+    put32(out, 0); // no compression
+    put32(out, imageBytes);
+    put32(out, inIcon ? 0 : 3780); // 96 dots per inch
+    put32(out, inIcon ? 0 : 3780);
+    put32(out, bitsPerPixel == 4 ? 16 : 0);
+    put32(out, 0);
+}
+
+void putPalette(QByteArray& out, const Palette16& palette) {
+    for (QRgb c : palette.colours) {
+        out.append(static_cast<char>(qBlue(c)));
+        out.append(static_cast<char>(qGreen(c)));
+        out.append(static_cast<char>(qRed(c)));
+        out.append('\0');
+    }
+}
+
+// Rows bottom first, each padded to four bytes, as both BMP and ICO keep them.
+QByteArray pixels4(const IndexedPicture& picture) {
+    QByteArray out;
+    const int stride = rowBytes(picture.width, 4);
+    for (int y = picture.height - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < picture.width; ++x) {
+            const int index = picture.indices[static_cast<std::size_t>(y * picture.width + x)];
+            row[x / 2] = static_cast<char>(row[x / 2] | (x % 2 == 0 ? index << 4 : index));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+QByteArray pixels24(const QImage& flat) {
+    QByteArray out;
+    const int stride = rowBytes(flat.width(), 24);
+    for (int y = flat.height() - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < flat.width(); ++x) {
+            const QRgb c = flat.pixel(x, y);
+            row[3 * x] = static_cast<char>(qBlue(c));
+            row[3 * x + 1] = static_cast<char>(qGreen(c));
+            row[3 * x + 2] = static_cast<char>(qRed(c));
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+QByteArray andMask(const std::vector<bool>& transparent, int width, int height) {
+    QByteArray out;
+    const int stride = rowBytes(width, 1);
+    for (int y = height - 1; y >= 0; --y) {
+        QByteArray row(stride, '\0');
+        for (int x = 0; x < width; ++x) {
+            if (transparent[static_cast<std::size_t>(y * width + x)]) {
+                row[x / 8] = static_cast<char>(row[x / 8] | (0x80 >> (x % 8)));
+            }
+        }
+        out.append(row);
+    }
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        std::exit(1);
+    }
+}
+
+QByteArray bmpFile(int width, int height, int bitsPerPixel, const QByteArray& palette,
+                   const QByteArray& pixels) {
+    QByteArray out("BM");
+    const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(palette.size());
+    put32(out, offset + static_cast<std::uint32_t>(pixels.size()));
+    put32(out, 0);
+    put32(out, offset);
+    putInfoHeader(out, width, height, bitsPerPixel, static_cast<std::uint32_t>(pixels.size()), false);
+    out.append(palette);
+    out.append(pixels);
+    return out;
+}
+
+struct IconImage {
+    int size = 0;
+    int bitsPerPixel = 0;
+    QByteArray body; // info header, palette, pixels and mask
+};
+
+IconImage iconImage4(const IndexedPicture& picture, const Palette16& palette) {
+    const QByteArray pixels = pixels4(picture);
+    const QByteArray mask = andMask(picture.transparent, picture.width, picture.height);
+    IconImage image{picture.width, 4, {}};
+    putInfoHeader(image.body, picture.width, picture.height, 4,
+                  static_cast<std::uint32_t>(pixels.size() + mask.size()), true);
+    putPalette(image.body, palette);
+    image.body.append(pixels);
+    image.body.append(mask);
+    return image;
+}
+
+IconImage iconImage24(const QImage& flat, const std::vector<bool>& transparent) {
+    const QByteArray pixels = pixels24(flat);
+    const QByteArray mask = andMask(transparent, flat.width(), flat.height());
+    IconImage image{flat.width(), 24, {}};
+    putInfoHeader(image.body, flat.width(), flat.height(), 24,
+                  static_cast<std::uint32_t>(pixels.size() + mask.size()), true);
+    image.body.append(pixels);
+    image.body.append(mask);
+    return image;
+}
+
+QByteArray icoFile(const std::vector<IconImage>& images) {
+    QByteArray out;
+    put16(out, 0);
+    put16(out, 1); // an icon, not a cursor
+    put16(out, static_cast<unsigned>(images.size()));
+    std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
+    for (const IconImage& image : images) {
+        out.append(static_cast<char>(image.size));
+        out.append(static_cast<char>(image.size));
+        out.append(static_cast<char>(image.bitsPerPixel == 4 ? 16 : 0));
+        out.append('\0');
+        put16(out, 1);
+        put16(out, static_cast<unsigned>(image.bitsPerPixel));
+        put32(out, static_cast<std::uint32_t>(image.body.size()));
+        put32(out, offset);
+        offset += static_cast<std::uint32_t>(image.body.size());
+    }
+    for (const IconImage& image : images) {
+        out.append(image.body);
+    }
+    return out;
+}
+
+// A drawing may have a version of its own for one size, named like
+// smile_16.svg, where the large one's details would only blur.
+void makeIcon16(const QDir& src, const QString& name, const std::vector<int>& sizes, const QString& out) {
+    std::vector<QImage> flats;
+    std::vector<std::vector<bool>> masks;
+    for (int size : sizes) {
+        const QString small = src.filePath(QStringLiteral("%1_%2.svg").arg(name).arg(size));
+        const QString svg = QFile::exists(small) ? small : src.filePath(name + QStringLiteral(".svg"));
+        std::vector<bool> mask;
+        flats.push_back(flattenOnWindow(render(svg, size, size), &mask));
+        masks.push_back(mask);
+    }
+    const Palette16 palette = choosePalette(flats, masks);
+    std::vector<IconImage> images;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        images.push_back(iconImage4(reduce(flats[i], masks[i], palette), palette));
+    }
+    writeFile(out, icoFile(images));
+}
+
+void makeBmp16(const QString& svg, int width, int height, const QString& out) {
+    std::vector<bool> mask;
+    const QImage flat = flattenOnWindow(render(svg, width, height), &mask);
+    std::fill(mask.begin(), mask.end(), false); // a BMP has no see-through parts
+    const Palette16 palette = choosePalette({flat}, {mask});
+    QByteArray paletteBytes;
+    putPalette(paletteBytes, palette);
+    writeFile(out, bmpFile(width, height, 4, paletteBytes, pixels4(reduce(flat, mask, palette))));
+}
+
+void makeBmp24(const QImage& image, const QString& out) {
+    std::vector<bool> mask;
+    const QImage flat = flattenOnWindow(image, &mask);
+    writeFile(out, bmpFile(flat.width(), flat.height(), 24, {}, pixels24(flat)));
+}
+
+// The submit button's raised and pressed looks differ only in their bevel and
+// in the face moving one pixel towards the pressed corner.
+QImage buttonFace(const QString& svg, bool pressed) {
+    const int width = 230, height = 93, edge = 3;
+    const QImage face = render(svg, width, height);
+    QImage button(width, height, QImage::Format_ARGB32);
+    button.fill(QColor(0x80, 0x80, 0x00));
+    QPainter painter(&button);
+    painter.drawImage(pressed ? 1 : 0, pressed ? 1 : 0, face);
+    const QColor light(0xD8, 0xD8, 0x70), dark(0x38, 0x38, 0x00);
+    const QColor topLeft = pressed ? dark : light;
+    const QColor bottomRight = pressed ? light : dark;
+    for (int i = 0; i < edge; ++i) {
+        painter.setPen(topLeft);
+        painter.drawLine(i, i, width - 1 - i, i);
+        painter.drawLine(i, i, i, height - 1 - i);
+        painter.setPen(bottomRight);
+        painter.drawLine(i + 1, height - 1 - i, width - 1 - i, height - 1 - i);
+        painter.drawLine(width - 1 - i, i + 1, width - 1 - i, height - 1 - i);
+    }
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, width - 1, height - 1);
+    return button;
+}
+
+} // namespace
+} // namespace kivra
+
+int main(int argc, char** argv) {
+    using namespace kivra;
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kivra_make_pictures SOURCE_FOLDER ASSETS_FOLDER\n");
+        return 2;
+    }
+    const QDir src(QString::fromLocal8Bit(argv[1]));
+    const QDir assets(QString::fromLocal8Bit(argv[2]));
+    for (const char* sub : {"data", "layout", "icons"}) {
+        assets.mkpath(QString::fromLatin1(sub));
+    }
+
+    makeBmp16(src.filePath("boss2.svg"), 220, 262, assets.filePath("data/boss2.bmp"));
+    makeIcon16(src, QStringLiteral("smile"), {32, 16}, assets.filePath("data/smile.ico"));
+    makeIcon16(src, QStringLiteral("sad"), {32}, assets.filePath("data/sad.ico"));
+
+    std::vector<bool> mask;
+    const QImage icon = flattenOnWindow(render(src.filePath("kivra.svg"), 72, 72), &mask);
+    writeFile(assets.filePath("layout/kivra.ico"), icoFile({iconImage24(icon, mask)}));
+    makeBmp24(buttonFace(src.filePath("cmdg.svg"), false), assets.filePath("layout/cmdg.bmp"));
+    makeBmp24(buttonFace(src.filePath("cmdg.svg"), true), assets.filePath("layout/cmdg_pressed.bmp"));
+    makeBmp24(render(src.filePath("logo.svg"), 80, 65), assets.filePath("layout/logo.bmp"));
+
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString name = QStringLiteral("icons/kivra_%1.png").arg(size);
+        if (!render(src.filePath("kivra.svg"), size, size).save(assets.filePath(name), "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+            return 1;
+        }
+    }
+    return 0;
+}
