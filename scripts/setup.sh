@@ -3,18 +3,17 @@
 #   scripts/setup.sh          what building and playing needs
 #   scripts/setup.sh --test   that, plus what the tests, the fuzzer and packaging need
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev
 )
-# The program's own faces: the font table in platform/Fonts.cpp maps each of
-# the game's font names onto one of these.
-run_packages=(
-  qt6-qpa-plugins libqt6svg6
-  fonts-liberation fonts-cabinsketch fonts-kaushanscript fonts-oldstandard
-  fonts-humor-sans fonts-comfortaa fonts-dejavu-core fonts-kristi fonts-sil-andika
-)
+run_packages=(qt6-qpa-plugins libqt6svg6)
+# The faces that the font table in platform/Fonts.cpp maps the game's font
+# names onto; the package's dependencies read the same list.
+mapfile -t font_packages < platform/font-packages.txt
+run_packages+=("${font_packages[@]}")
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick

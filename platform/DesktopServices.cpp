@@ -1,0 +1,99 @@
+#include "platform/DesktopServices.h"
+
+#include "platform/FileFilter.h"
+#include "platform/Pictures.h"
+#include "platform/ProgramFolder.h"
+#include "platform/Sound.h"
+#include "platform/Twips.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTime>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kivra::platform {
+
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("KIVRA"), text,
+                                             QMessageBox::Ok, parent);
+    // Like the message boxes of old: nothing else in the program takes input meanwhile.
+    box->setWindowModality(Qt::ApplicationModal);
+    return box;
+}
+
+QString DialogStartFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::homePath();
+}
+
+void DesktopServices::PlaySound(const QString& path) {
+    PlaySoundSync(path);
+}
+
+QString DesktopServices::AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) {
+    const QString qtFilter = QtFileFilter(filter);
+    // No caption of our own: the dialog's standard one says Save or Open.
+    if (kind == FileDialogKind::Save)
+        return QFileDialog::getSaveFileName(parent, QString(), DialogStartFolder(), qtFilter);
+    return QFileDialog::getOpenFileName(parent, QString(), DialogStartFolder(), qtFilter);
+}
+
+void DesktopServices::ShowMessage(QWidget* parent, const QString& text) {
+    MakeMessageBox(parent, text)->exec();
+}
+
+void DesktopServices::SetBusyPointer(QWidget* window, bool busy) {
+    if (!window)
+        return;
+    // On the window rather than application-wide, so that it shows over this
+    // window only and unsetting it leaves the window as it was.
+    if (busy)
+        window->setCursor(Qt::WaitCursor);
+    else
+        window->unsetCursor();
+}
+
+QString DesktopServices::ProgramFolder() {
+    return platform::ProgramFolder();
+}
+
+Picture DesktopServices::LoadPicture(const QString& path) {
+    return LoadPictureFile(path);
+}
+
+TimeOfDay DesktopServices::CurrentTime() {
+    const QTime now = QTime::currentTime();
+    return TimeOfDay{now.hour(), now.minute(), now.second()};
+}
+
+float DesktopServices::ScreenWidthTwips() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // Without a screen the layout's own 800-pixel screen is assumed.
+    const int pixels = screen ? screen->geometry().width() : 800;
+    return float(pixels) * float(kTwipsPerPixel);
+}
+
+void DesktopServices::RepaintNow(QWidget* window) {
+    if (!window)
+        return;
+    // repaint() paints and flushes at once without handling other events; on
+    // xcb the backing store's flush also flushes the X connection, so the
+    // pixels reach the screen before a blocking sound starts.
+    window->repaint();
+}
+
+void DesktopServices::EndProgram() {
+    std::fflush(nullptr);
+    std::_Exit(EXIT_SUCCESS);
+}
+
+} // namespace kivra::platform

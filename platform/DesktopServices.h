@@ -1,0 +1,34 @@
+#pragma once
+
+// The real desktop behind the Services interface.
+
+#include "platform/Services.h"
+
+#include <memory>
+
+class QMessageBox;
+
+namespace kivra::platform {
+
+class DesktopServices final : public Services {
+public:
+    void PlaySound(const QString& path) override;
+    QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    void SetBusyPointer(QWidget* window, bool busy) override;
+    QString ProgramFolder() override;
+    Picture LoadPicture(const QString& path) override;
+    TimeOfDay CurrentTime() override;
+    float ScreenWidthTwips() override;
+    void RepaintNow(QWidget* window) override;
+    [[noreturn]] void EndProgram() override;
+};
+
+// The message box ShowMessage shows, built but not yet shown.
+std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
+
+// Where the file dialogs start: the user's documents folder, or the home
+// folder when there is none, never the folder the program runs from.
+QString DialogStartFolder();
+
+} // namespace kivra::platform

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace kivra::platform {
+
+// Turns a filter written "Description|pattern|Description|pattern" into Qt's
+// "Description (pattern);;Description (pattern)". Qt reads the patterns from
+// the last parentheses of each entry, so a description that does not carry
+// its pattern gets it appended, and "*.*" becomes "*" so that it also shows
+// files without a dot in their names.
+QString QtFileFilter(const QString& filter);
+
+} // namespace kivra::platform

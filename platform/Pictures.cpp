@@ -1,0 +1,58 @@
+#include "platform/Pictures.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace kivra::platform {
+namespace {
+
+Picture Failed(const QString& path, const QString& why) {
+    return Picture{QPixmap(), QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, why)};
+}
+
+// Rendered here rather than through an image plug-in, so that SVG works
+// wherever the Svg module is linked.
+Picture LoadSvg(const QString& path) {
+    if (!QFileInfo::exists(path))
+        return Failed(path, QStringLiteral("File not found"));
+    QSvgRenderer renderer(path);
+    const QSize size = renderer.defaultSize();
+    if (!renderer.isValid() || size.isEmpty())
+        return Failed(path, QStringLiteral("Not a valid SVG picture"));
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    painter.end();
+    return Picture{QPixmap::fromImage(image), QString()};
+}
+
+qint64 Area(const QImage& image) {
+    return qint64(image.width()) * image.height();
+}
+
+} // namespace
+
+Picture LoadPictureFile(const QString& path) {
+    if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return LoadSvg(path);
+
+    QImageReader reader(path);
+    QImage best = reader.read();
+    if (best.isNull())
+        return Failed(path, reader.errorString());
+    // An icon holds several sizes of one picture; the largest looks best.
+    for (int i = 1; i < reader.imageCount(); ++i) {
+        if (!reader.jumpToImage(i))
+            break;
+        const QImage next = reader.read();
+        if (Area(next) > Area(best))
+            best = next;
+    }
+    return Picture{QPixmap::fromImage(best), QString()};
+}
+
+} // namespace kivra::platform

@@ -1,0 +1,182 @@
+#include "platform/DesktopServices.h"
+#include "platform/PlatformChoice.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kivra::platform {
+namespace {
+
+// Proves that the busy pointer shows over a window and that setting it back
+// restores the pointer the window had, for a top-level window and a child.
+TEST(DesktopServices, BusyPointerIsSetAndRestored) {
+    DesktopServices services;
+    QWidget window;
+    QWidget* child = new QWidget(&window);
+    for (QWidget* w : {&window, child}) {
+        const Qt::CursorShape before = w->cursor().shape();
+        services.SetBusyPointer(w, true);
+        EXPECT_EQ(w->cursor().shape(), Qt::WaitCursor);
+        services.SetBusyPointer(w, false);
+        EXPECT_EQ(w->cursor().shape(), before);
+    }
+    // A child no longer has a pointer of its own, so it shows its parent's again.
+    EXPECT_FALSE(child->testAttribute(Qt::WA_SetCursor));
+}
+
+// Proves that the message box is titled "KIVRA", has the exclamation icon, one OK button and is modal.
+TEST(DesktopServices, MessageBoxLooksAsRequired) {
+    QWidget parent;
+    const auto box = MakeMessageBox(&parent, QStringLiteral("YOU HAVE TO SELECT ONE"));
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("KIVRA"));
+    EXPECT_EQ(box->text(), QStringLiteral("YOU HAVE TO SELECT ONE"));
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(box->buttons().size(), 1);
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(box->parentWidget(), &parent);
+}
+
+// Proves that file dialogs start in the documents folder, or the home folder
+// when there is none, never in the program's own folders.
+TEST(DesktopServices, DialogsStartInTheDocumentsFolder) {
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QByteArray oldHome = qgetenv("HOME");
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    qputenv("HOME", home.path().toUtf8());
+    qunsetenv("XDG_CONFIG_HOME");
+
+    const QString withoutDocuments = DialogStartFolder();
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    const QString withDocuments = DialogStartFolder();
+
+    qputenv("HOME", oldHome);
+    if (hadConfig)
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+
+    EXPECT_EQ(QDir(withoutDocuments), QDir(home.path()));
+    EXPECT_EQ(QDir(withDocuments), QDir(home.filePath(QStringLiteral("Documents"))));
+    EXPECT_NE(QDir(withDocuments), QDir(QCoreApplication::applicationDirPath()));
+}
+
+// Proves that the clock reading is the local time of day now.
+TEST(DesktopServices, CurrentTimeIsNow) {
+    DesktopServices services;
+    const QTime before = QTime::currentTime();
+    const TimeOfDay reading = services.CurrentTime();
+    const QTime after = QTime::currentTime();
+    const QTime read(reading.hour, reading.minute, reading.second);
+    ASSERT_TRUE(read.isValid());
+    if (after >= before) { // not across midnight
+        EXPECT_GE(read, QTime(before.hour(), before.minute(), before.second()));
+        EXPECT_LE(read, after);
+    }
+}
+
+// Proves that the screen width is the primary screen's logical width at 15 twips a pixel.
+TEST(DesktopServices, ScreenWidthInTwips) {
+    DesktopServices services;
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    EXPECT_EQ(services.ScreenWidthTwips(), float(QGuiApplication::primaryScreen()->geometry().width() * 15));
+}
+
+class CountingWidget : public QWidget {
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+};
+
+// Proves that RepaintNow paints the window at once and runs no other pending event.
+TEST(DesktopServices, RepaintNowPaintsWithoutRunningOtherEvents) {
+    DesktopServices services;
+    CountingWidget window;
+    window.resize(100, 50);
+    window.show();
+    QCoreApplication::processEvents();
+    const int paintsBefore = window.paints;
+    bool timerRan = false;
+    QTimer::singleShot(0, &window, [&timerRan] { timerRan = true; });
+    window.update();
+    services.RepaintNow(&window);
+    EXPECT_GT(window.paints, paintsBefore);
+    EXPECT_FALSE(timerRan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(timerRan);
+}
+
+// Proves that EndProgram stops at once with success: buffered output is
+// written, yet no exit handler runs.
+TEST(DesktopServicesDeathTest, EndProgramStopsAtOnce) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The child runs this test afresh in a new process, so it learns the
+    // file from the environment that the parent set.
+    constexpr const char* kFileVariable = "KIVRA_END_PROGRAM_TEST_FILE";
+    QTemporaryDir dir;
+    if (!qEnvironmentVariableIsSet(kFileVariable)) {
+        ASSERT_TRUE(dir.isValid());
+        qputenv(kFileVariable, dir.filePath(QStringLiteral("out.txt")).toLocal8Bit());
+    }
+    const QByteArray path = qgetenv(kFileVariable);
+    EXPECT_EXIT(
+        {
+            std::atexit([] {
+                if (FILE* log = std::fopen(std::getenv("KIVRA_END_PROGRAM_TEST_FILE"), "a")) {
+                    std::fputs(" and the exit handler ran", log);
+                    std::fclose(log);
+                }
+            });
+            FILE* out = std::fopen(path.constData(), "w");
+            std::fputs("buffered", out);
+            DesktopServices services;
+            services.EndProgram();
+        },
+        testing::ExitedWithCode(0), "");
+    qunsetenv(kFileVariable);
+    QFile out(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_EQ(out.readAll(), QByteArray("buffered"));
+}
+
+// Proves that X is chosen only when no platform is set and an X display is named.
+TEST(PlatformChoice, PrefersXWhenReachableAndUnset) {
+    struct Case {
+        const char* qpa;
+        const char* display;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"", ":0", "xcb"}, {"", "", ""}, {"wayland", ":0", ""}, {"offscreen", ":0", ""}, {"xcb", "", ""}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PlatformToUse(c.qpa, c.display), QByteArray(c.chosen)) << c.qpa << " / " << c.display;
+}
+
+// Proves that a title window is made frameless, unmanaged and without a task-bar entry.
+TEST(PlatformChoice, BypassedWindowHasNoFrameAndNoManager) {
+    QWidget window;
+    BypassWindowManager(&window);
+    const Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window.windowType(), Qt::Tool);
+    EXPECT_TRUE(window.isWindow());
+}
+
+} // namespace
+} // namespace kivra::platform

@@ -1,0 +1,77 @@
+#include "FakeServices.h"
+
+#include "platform/Pictures.h"
+
+#include <QFileInfo>
+
+namespace kivra::platform {
+
+QString BuildDataFolder() {
+    return QStringLiteral(KIVRA_BUILD_DATA_DIR);
+}
+
+void FakeServices::PlaySound(const QString& path) {
+    const QString fileName = QFileInfo(path).fileName();
+    sounds.push_back(fileName);
+    soundPaths.push_back(path);
+    if (onSound)
+        onSound(fileName);
+}
+
+QString FakeServices::AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) {
+    fileRequests.push_back(FileRequest{parent, kind, filter});
+    if (fileNames.empty())
+        return {};
+    QString name = fileNames.front();
+    fileNames.pop_front();
+    return name;
+}
+
+void FakeServices::ShowMessage(QWidget*, const QString& text) {
+    messages.push_back(text);
+}
+
+void FakeServices::SetBusyPointer(QWidget*, bool isBusy) {
+    busyCalls.push_back(isBusy);
+    busy = isBusy;
+}
+
+QString FakeServices::ProgramFolder() {
+    return programFolder;
+}
+
+Picture FakeServices::LoadPicture(const QString& path) {
+    picturesLoaded.push_back(path);
+    if (failingPictures.contains(QFileInfo(path).fileName()))
+        return Picture{QPixmap(), QStringLiteral("Cannot load the picture \"%1\": File not found").arg(path)};
+    if (placeholderPictures) {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::gray);
+        return Picture{pixmap, QString()};
+    }
+    return LoadPictureFile(path);
+}
+
+TimeOfDay FakeServices::CurrentTime() {
+    ++clockReads;
+    if (clockReadings.empty())
+        return now;
+    const TimeOfDay reading = clockReadings.front();
+    clockReadings.pop_front();
+    return reading;
+}
+
+float FakeServices::ScreenWidthTwips() {
+    return screenWidthTwips;
+}
+
+void FakeServices::RepaintNow(QWidget* window) {
+    ++repaints;
+    repaintedWindows.push_back(window);
+}
+
+void FakeServices::EndProgram() {
+    ++endProgramCalls;
+}
+
+} // namespace kivra::platform

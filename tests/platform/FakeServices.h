@@ -1,0 +1,82 @@
+#pragma once
+
+// A recording stand-in for the desktop, for the window tests: it plays no
+// sound, opens no dialog and reads no clock, but remembers every request and
+// answers from what the test has set up.
+
+#include "platform/Services.h"
+
+#include <QSet>
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace kivra::platform {
+
+// The build tree's share/kivra.
+QString BuildDataFolder();
+
+struct FileRequest {
+    QWidget* parent = nullptr;
+    FileDialogKind kind = FileDialogKind::Save;
+    QString filter;
+};
+
+struct FakeServices : Services {
+    // Sounds: the file name of each (the full path in soundPaths), in order.
+    // onSound runs while the "sound plays", so a test can look at the window
+    // at that moment.
+    std::vector<QString> sounds;
+    std::vector<QString> soundPaths;
+    std::function<void(const QString& fileName)> onSound;
+
+    // File dialogs: each answer is taken from the front; the empty text, or
+    // no answer left, is a cancel.
+    std::deque<QString> fileNames;
+    std::vector<FileRequest> fileRequests;
+
+    std::vector<QString> messages;
+
+    // Each SetBusyPointer call's setting, and the setting now.
+    std::vector<bool> busyCalls;
+    bool busy = false;
+
+    // The clock: readings are taken from the front of clockReadings, and once
+    // it is empty `now` is read. clockReads counts the readings.
+    TimeOfDay now{12, 0, 0};
+    std::deque<TimeOfDay> clockReadings;
+    int clockReads = 0;
+
+    float screenWidthTwips = 12000.0f; // 800 pixels
+
+    int repaints = 0;
+    std::vector<QWidget*> repaintedWindows;
+
+    int endProgramCalls = 0;
+
+    // The build tree's data folder, so that real pictures are found once the
+    // assets are built; any folder a test likes may be set instead.
+    QString programFolder = BuildDataFolder();
+
+    // Pictures are loaded from disk unless placeholderPictures is set, which
+    // gives a plain 32 x 32 picture for every file. A file whose name is in
+    // failingPictures fails as a missing file would.
+    bool placeholderPictures = false;
+    QSet<QString> failingPictures;
+    std::vector<QString> picturesLoaded;
+
+    void PlaySound(const QString& path) override;
+    QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
+    void ShowMessage(QWidget* parent, const QString& text) override;
+    void SetBusyPointer(QWidget* window, bool busy) override;
+    QString ProgramFolder() override;
+    Picture LoadPicture(const QString& path) override;
+    TimeOfDay CurrentTime() override;
+    float ScreenWidthTwips() override;
+    void RepaintNow(QWidget* window) override;
+    void EndProgram() override;
+};
+
+} // namespace kivra::platform

@@ -1,0 +1,83 @@
+#include "FakeServices.h"
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace kivra::platform {
+namespace {
+
+// Proves that each sound is recorded by file name and that the hook runs while it "plays".
+TEST(FakeServices, RecordsSoundsAndCallsTheHookAtEach) {
+    FakeServices services;
+    std::vector<std::size_t> recordedWhenHeard;
+    services.onSound = [&](const QString& fileName) {
+        EXPECT_EQ(services.sounds.back(), fileName);
+        recordedWhenHeard.push_back(services.sounds.size());
+    };
+    services.PlaySound(QStringLiteral("/data/wrong.wav"));
+    services.PlaySound(QStringLiteral("/data/lose.wav"));
+    EXPECT_EQ(services.sounds,
+              (std::vector<QString>{QStringLiteral("wrong.wav"), QStringLiteral("lose.wav")}));
+    EXPECT_EQ(services.soundPaths.front(), QStringLiteral("/data/wrong.wav"));
+    EXPECT_EQ(recordedWhenHeard, (std::vector<std::size_t>{1, 2}));
+}
+
+// Proves that scripted file names are answered in order, then cancel, and each request is recorded.
+TEST(FakeServices, AnswersFileDialogsFromTheScript) {
+    FakeServices services;
+    services.fileNames = {QStringLiteral("/tmp/a.kvr"), QString()};
+    EXPECT_EQ(services.AskFileName(nullptr, FileDialogKind::Save, QStringLiteral("f")),
+              QStringLiteral("/tmp/a.kvr"));
+    EXPECT_EQ(services.AskFileName(nullptr, FileDialogKind::Open, QStringLiteral("g")), QString());
+    EXPECT_EQ(services.AskFileName(nullptr, FileDialogKind::Open, QStringLiteral("h")), QString());
+    ASSERT_EQ(services.fileRequests.size(), 3u);
+    EXPECT_EQ(services.fileRequests[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(services.fileRequests[1].kind, FileDialogKind::Open);
+    EXPECT_EQ(services.fileRequests[2].filter, QStringLiteral("h"));
+}
+
+// Proves that the clock gives the queued readings one by one, then the fixed time.
+TEST(FakeServices, ClockGivesQueuedReadingsThenNow) {
+    FakeServices services;
+    services.clockReadings = {{10, 59, 59}, {11, 0, 0}};
+    services.now = {11, 0, 5};
+    EXPECT_EQ(services.CurrentTime().second, 59);
+    EXPECT_EQ(services.CurrentTime().minute, 0);
+    EXPECT_EQ(services.CurrentTime().second, 5);
+    EXPECT_EQ(services.clockReads, 3);
+}
+
+// Proves that the busy pointer's calls and its current state are both kept.
+TEST(FakeServices, TracksTheBusyPointer) {
+    FakeServices services;
+    services.SetBusyPointer(nullptr, true);
+    EXPECT_TRUE(services.busy);
+    services.SetBusyPointer(nullptr, false);
+    EXPECT_FALSE(services.busy);
+    EXPECT_EQ(services.busyCalls, (std::vector<bool>{true, false}));
+}
+
+// Proves that pictures load from disk, fail when scripted to, and can be placeholders.
+TEST(FakeServices, PicturesRealScriptedOrPlaceholder) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("boss2.bmp"));
+    QImage image(5, 7, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(path, "BMP"));
+
+    FakeServices services;
+    EXPECT_EQ(services.LoadPicture(path).pixmap.size(), QSize(5, 7));
+    services.failingPictures.insert(QStringLiteral("boss2.bmp"));
+    const Picture failed = services.LoadPicture(path);
+    EXPECT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error.contains(path));
+    services.failingPictures.clear();
+    services.placeholderPictures = true;
+    EXPECT_TRUE(services.LoadPicture(dir.filePath(QStringLiteral("nowhere.ico"))).ok());
+}
+
+} // namespace
+} // namespace kivra::platform

@@ -1,0 +1,19 @@
+// Runs the tests inside a QApplication with the program's fonts. Without a
+// chosen platform the tests draw off screen, so they run without a display;
+// test discovery runs this binary without the test's environment, hence the
+// setting here rather than in CTest.
+
+#include "platform/Fonts.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    kivra::platform::InstallFontSubstitutions();
+    return RUN_ALL_TESTS();
+}
