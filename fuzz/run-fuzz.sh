@@ -1,0 +1,27 @@
+#!/bin/sh
+# Builds the saved-game fuzz target with clang, libFuzzer, AddressSanitizer
+# and UndefinedBehaviorSanitizer in build-fuzz/, then runs it for the given
+# number of seconds from the seeds in fuzz/corpus/. Exits non-zero on any
+# crash, broken round trip or sanitizer report.
+#   usage: fuzz/run-fuzz.sh SECONDS
+set -eu
+
+seconds=${1:?usage: fuzz/run-fuzz.sh SECONDS}
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build-fuzz"
+cxx=$(command -v clang++-14 || command -v clang++ || true)
+if [ -z "$cxx" ]; then
+  echo "run-fuzz.sh: clang++ not found" >&2
+  exit 2
+fi
+
+cmake -S "$root" -B "$build" -G Ninja \
+  -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKIVRA_BUILD_UI=OFF -DKIVRA_BUILD_TESTS=OFF -DKIVRA_SANITIZE=ON -DKIVRA_FUZZ=ON
+ninja -C "$build" -j2 savegame_fuzz
+
+# New inputs go to a scratch corpus, so the committed seeds stay as they are.
+mkdir -p "$build/corpus"
+# max_len above the reader's bound, so inputs can reach past it
+"$build/bin/savegame_fuzz" -max_total_time="$seconds" -max_len=8192 -timeout=10 \
+  -print_final_stats=1 -artifact_prefix="$build/" "$build/corpus" "$root/fuzz/corpus"

@@ -1,0 +1,32 @@
+#pragma once
+
+// The game side of the SAVE and OPEN commands: what happens once the player
+// has picked a file name. The window shows the dialogs, calls these, and
+// shows the captions or the error message that they return.
+
+#include "savegame/SavedGameFile.h"
+
+#include "game/GameState.h"
+
+#include <optional>
+#include <string>
+
+namespace kivra {
+
+// Saves the game to `path`. A `score` holding the empty text is saved as 0
+// and becomes the number 0 in the game, but only once the file is written:
+// on a failure the game is exactly as before.
+std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game);
+
+struct OpenedGame {
+    std::optional<FileError> error; // set: nothing in the game, the entry or the displays changes
+    std::string txtfrmto;           // caption for the range display, e.g. "FROM 12 TO 57"
+    std::string txtch;              // caption for the chances display: chances - tries, e.g. "5"
+};
+
+// Opens the saved game at `path`. On success the seven saved variables take
+// the file's values, the entry `cap` becomes 0, and the two captions are
+// filled in; `lastTry` and everything else stay. On a failure nothing changes.
+OpenedGame OpenGameFromFile(const std::string& path, GameState& game, double& cap);
+
+} // namespace kivra

@@ -1,0 +1,271 @@
+#include "savegame/SavedGameFile.h"
+
+#include "savegame/SavedGame.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kivra {
+
+namespace {
+
+// The same chain limit as the kernel's, so a loop of links fails as it would
+// for any other program.
+constexpr int kMaxLinkHops = 40;
+
+// Room for the temporary file's prefix and suffix within the usual 255-byte
+// limit of a name in a folder.
+constexpr std::size_t kMaxTempBaseLength = 200;
+
+// strerror_r comes in two shapes (GNU and XSI); these overloads take either.
+[[maybe_unused]] std::string FromStrerror(int result, const char* buffer) {
+    return result == 0 ? std::string(buffer) : std::string("Unknown error");
+}
+[[maybe_unused]] std::string FromStrerror(const char* result, const char*) {
+    return std::string(result);
+}
+
+std::string SystemReason(int error) {
+    char buffer[256] = {};
+    return FromStrerror(strerror_r(error, buffer, sizeof buffer), buffer);
+}
+
+FileError SaveFailure(const std::string& path, int error) {
+    return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) + ": " +
+                         SystemReason(error) + ".",
+                     error, 0};
+}
+
+FileError OpenFailure(const std::string& path, int error) {
+    return FileError{"KIVRA could not open the saved game " + QuotedForMessage(path, 0) + ": " +
+                         SystemReason(error) + ".",
+                     error, 0};
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+struct Target {
+    std::string path;
+    bool exists = false;
+    struct stat status {};
+    int error = 0;
+};
+
+// Follows symbolic links to the file that a save really replaces, so that
+// the new file lands where the player's link points and the link survives.
+Target FollowLinks(std::string path) {
+    for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+        Target target;
+        target.path = path;
+        if (lstat(path.c_str(), &target.status) != 0) {
+            // a missing name is a new file, also at the end of a dangling link
+            target.error = errno == ENOENT ? 0 : errno;
+            return target;
+        }
+        if (!S_ISLNK(target.status.st_mode)) {
+            target.exists = true;
+            return target;
+        }
+        std::string link(static_cast<std::size_t>(target.status.st_size) + 1, '\0');
+        ssize_t length = 0;
+        while ((length = readlink(path.c_str(), link.data(), link.size())) >= 0 &&
+               static_cast<std::size_t>(length) >= link.size()) {
+            // the link changed under us and grew; ask again with more room
+            link.resize(link.size() * 2 + 64);
+        }
+        if (length < 0) {
+            target.error = errno;
+            return target;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        path = (!link.empty() && link[0] == '/') ? link : FolderOf(path) + "/" + link;
+    }
+    Target looped;
+    looped.path = path;
+    looped.error = ELOOP;
+    return looped;
+}
+
+// O_EXCL with mode 0666 rather than mkstemp's 0600: the kernel then applies
+// the umask itself, as for any new file, without touching the process umask.
+int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kLetters) - 2);
+    const std::string base = NameOf(target).substr(0, kMaxTempBaseLength);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string suffix(8, 'x');
+        for (char& c : suffix) {
+            c = kLetters[pick(random)];
+        }
+        tempPath = FolderOf(target) + "/." + base + "." + suffix + ".tmp";
+        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+int WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+// Writes, flushes and closes the temporary file; returns the errno of the
+// first failure, or 0.
+int FillTemporary(int fd, const Target& target, std::string_view bytes) {
+    int error = 0;
+    if (target.exists) {
+        if (fchmod(fd, target.status.st_mode & 0777) != 0) {
+            error = errno;
+        }
+        // Only root may give a file away; for anyone else the owner already
+        // matches, and a failure here must not stop the save.
+        if (fchown(fd, target.status.st_uid, target.status.st_gid) != 0) {
+            // the file then belongs to whoever saves it, as a new file would
+        }
+    }
+    if (error == 0) {
+        error = WriteAll(fd, bytes);
+    }
+    if (error == 0 && fsync(fd) != 0) {
+        error = errno;
+    }
+    if (close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+// After a rename the new name lives in the folder; until the folder is on
+// disk, a power cut could bring back the earlier file or none.
+int SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = 0;
+    // some file systems cannot sync a folder and say so with EINVAL
+    if (fsync(fd) != 0 && errno != EINVAL) {
+        error = errno;
+    }
+    close(fd);
+    return error;
+}
+
+} // namespace
+
+std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameState& game) {
+    if (path.empty()) {
+        return SaveFailure(path, ENOENT);
+    }
+    const Target target = FollowLinks(path);
+    if (target.error != 0) {
+        return SaveFailure(path, target.error);
+    }
+    if (NameOf(target.path).empty() || (target.exists && S_ISDIR(target.status.st_mode))) {
+        return SaveFailure(path, EISDIR);
+    }
+    if (target.exists && !S_ISREG(target.status.st_mode)) {
+        return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) +
+                             ": it is not a regular file, so it cannot be replaced by a saved game.",
+                         0, 0};
+    }
+
+    std::string tempPath;
+    const int fd = CreateTemporaryBeside(target.path, tempPath);
+    if (fd < 0) {
+        return SaveFailure(path, errno);
+    }
+    int error = FillTemporary(fd, target, WriteSavedGame(game));
+    if (error == 0 && rename(tempPath.c_str(), target.path.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        unlink(tempPath.c_str());
+        return SaveFailure(path, error);
+    }
+    error = SyncFolder(FolderOf(target.path));
+    if (error != 0) {
+        return SaveFailure(path, error);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> ReadSavedGameFile(const std::string& path, GameState& game) {
+    // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return OpenFailure(path, errno);
+    }
+    struct stat status {};
+    if (fstat(fd, &status) != 0) {
+        const int error = errno;
+        close(fd);
+        return OpenFailure(path, error);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        close(fd);
+        const char* what = S_ISDIR(status.st_mode)
+                               ? ": it is a folder, not a saved game."
+                               : ": it is not a regular file, so it cannot be a saved game.";
+        return FileError{"KIVRA could not open the saved game " + QuotedForMessage(path, 0) + what, 0, 0};
+    }
+
+    std::string bytes(kMaxSavedGameBytes, '\0');
+    std::size_t total = 0;
+    while (total < bytes.size()) {
+        const ssize_t got = read(fd, bytes.data() + total, bytes.size() - total);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            close(fd);
+            return OpenFailure(path, error);
+        }
+        if (got == 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(got);
+    }
+    close(fd);
+    bytes.resize(total);
+
+    if (const std::optional<ReadError> refused = ReadSavedGame(bytes, game)) {
+        return FileError{"KIVRA could not open the saved game " + QuotedForMessage(path, 0) + ". " +
+                             refused->message,
+                         0, refused->line};
+    }
+    return std::nullopt;
+}
+
+} // namespace kivra
