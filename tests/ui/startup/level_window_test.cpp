@@ -1,0 +1,284 @@
+// The level window and ApplyLevel: choosing a level by focus, click or
+// Enter, the refusal without a choice, and the hand-over to the main window.
+
+#include "FakeServices.h"
+#include "QtPrinting.h"
+#include "ui/main/kivra.h"
+#include "ui/startup/Module1.h"
+#include "ui/startup/lvls.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace kivra {
+namespace {
+
+using platform::FakeServices;
+
+class LevelWindow : public testing::Test {
+protected:
+    LevelWindow() {
+        fake.placeholderPictures = true;
+        // Minute 30, second 15: the round's hidden number is |30 + 15 - 19| = 26.
+        fake.now = TimeOfDay{12, 30, 15};
+    }
+
+    // Opens the level window as the finale does and waits until it has the
+    // keyboard, as a player's Enter would find it.
+    lvls* Open() {
+        module.OpenLevelWindow();
+        lvls* window = module.levelWindow;
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        return window;
+    }
+
+    void Press(Qt::Key key) {
+        QWidget* target = QApplication::focusWidget();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, key);
+    }
+
+    static void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QWidget* MainControl(const char* name) {
+        EXPECT_TRUE(module.mainWindow);
+        return module.mainWindow ? module.mainWindow->findChild<QWidget*>(QString::fromLatin1(name))
+                                 : nullptr;
+    }
+
+    QString MainText(const char* name) {
+        auto* label = qobject_cast<QLabel*>(MainControl(name));
+        return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
+    }
+
+    void ClickMain(const char* name) {
+        auto* button = qobject_cast<QPushButton*>(MainControl(name));
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    FakeServices fake;
+    Module1 module{fake};
+};
+
+TEST_F(LevelWindow, OpensWithTheLayoutsTextsAndLevel1SelectedThroughTheFocus) {
+    // Proves the window's place, captions and focus order, and that the first
+    // focus lands on Option1 and selects "LEVEL 1".
+    lvls* window = Open();
+
+    EXPECT_EQ(window->geometry(), QRect(203, 60, 328, 260));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(window->Label1->text(), "SELECT  LEVEL :");
+    EXPECT_EQ(window->Label2->text(), "10 chances");
+    EXPECT_EQ(window->Label3->text(), " 8 chances");
+    EXPECT_EQ(window->Label4->text(), " 5 chances");
+    EXPECT_EQ(window->Option1->text(), "LEVEL 1");
+    EXPECT_EQ(window->Option2->text(), "LEVEL 2");
+    EXPECT_EQ(window->Option3->text(), "LEVEL 3");
+    EXPECT_EQ(window->Command1->text(), "OK...");
+    EXPECT_EQ(window->Image1->pixmap().size(), QSize(80, 65));
+    EXPECT_EQ(window->Image1->geometry(), QRect(8, 8, 80, 65));
+
+    EXPECT_EQ(QApplication::focusWidget(), window->Option1);
+    EXPECT_TRUE(window->Option1->isChecked());
+    EXPECT_FALSE(window->Option2->isChecked());
+    EXPECT_FALSE(window->Option3->isChecked());
+
+    // Every option is a Tab stop of its own, and reaching one selects it.
+    const std::vector<QWidget*> order{window->Option2, window->Option3, window->Command1, window->Option1};
+    for (QWidget* expected : order) {
+        Press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
+    }
+    EXPECT_TRUE(window->Option1->isChecked());
+    Press(Qt::Key_Down);
+    EXPECT_TRUE(window->Option2->isChecked());
+    EXPECT_FALSE(window->Option1->isChecked());
+}
+
+struct ChoiceCase {
+    const char* how;
+    int tabs;                  // Tab presses after opening
+    const char* clickedOption; // an option clicked with the mouse, or none
+    bool pressEnter;           // Enter from wherever the focus is, else a click on OK
+    Qt::Key enterKey;
+    int chances;
+};
+
+class LevelChoice : public LevelWindow, public testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(LevelChoice, OkAppliesTheSelectedLevelAndStartsARound) {
+    // Proves each way to choose and confirm a level sets that level's chances,
+    // shows the main window, closes the level window and starts a round.
+    const ChoiceCase c = GetParam();
+    QPointer<lvls> window = Open();
+    for (int i = 0; i < c.tabs; ++i)
+        Press(Qt::Key_Tab);
+    if (c.clickedOption)
+        QTest::mouseClick(window->findChild<QRadioButton*>(c.clickedOption), Qt::LeftButton);
+    if (c.pressEnter)
+        Press(c.enterKey);
+    else
+        QTest::mouseClick(window->Command1, Qt::LeftButton);
+    DeleteClosedWindows();
+
+    EXPECT_EQ(module.game.chances, c.chances);
+    ASSERT_TRUE(module.mainWindow);
+    EXPECT_TRUE(module.mainWindow->isVisible());
+    EXPECT_EQ(MainText("txtch"), QString::number(c.chances));
+    EXPECT_TRUE(window.isNull());
+    EXPECT_TRUE(module.levelWindow.isNull());
+    EXPECT_EQ(module.game.target, 26);
+    EXPECT_EQ(module.game.highBound, Number(100));
+    EXPECT_EQ(fake.clockReads, 2);
+    EXPECT_TRUE(fake.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LevelChoice,
+    testing::Values(ChoiceCase{"EnterAtOnce", 0, nullptr, true, Qt::Key_Return, 10},
+                    ChoiceCase{"KeypadEnterAtOnce", 0, nullptr, true, Qt::Key_Enter, 10},
+                    ChoiceCase{"TabToLevel2", 1, nullptr, true, Qt::Key_Return, 8},
+                    ChoiceCase{"TabToLevel3", 2, nullptr, true, Qt::Key_Return, 5},
+                    ChoiceCase{"TabToOkAfterLevel3", 3, nullptr, true, Qt::Key_Return, 5},
+                    ChoiceCase{"ClickLevel2ThenOk", 0, "Option2", false, Qt::Key_Return, 8},
+                    ChoiceCase{"ClickLevel3ThenOk", 0, "Option3", false, Qt::Key_Return, 5},
+                    ChoiceCase{"ClickLevel3ThenEnter", 0, "Option3", true, Qt::Key_Return, 5}),
+    [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.how); });
+
+TEST_F(LevelWindow, OkWithoutASelectionAsksForOneAndChangesNothing) {
+    // Proves the refusal leaves everything as it was, and that a later OK
+    // with a level proceeds as usual.
+    lvls* window = Open();
+    // The player cannot clear a selection; the test lifts the group's rule
+    // for a moment to make the case that ApplyLevel still handles.
+    window->Option1->setAutoExclusive(false);
+    window->Option1->setChecked(false);
+    window->Option1->setAutoExclusive(true);
+    const GameState before = module.game;
+
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    DeleteClosedWindows();
+
+    EXPECT_EQ(fake.messages, std::vector<QString>{"YOU HAVE TO SELECT ONE"});
+    ASSERT_EQ(module.levelWindow.data(), window);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(module.game, before);
+    EXPECT_FALSE(module.mainWindow);
+    EXPECT_EQ(fake.clockReads, 0);
+
+    QTest::mouseClick(window->Option2, Qt::LeftButton);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+
+    EXPECT_EQ(fake.messages.size(), 1u);
+    EXPECT_EQ(module.game.chances, 8);
+    ASSERT_TRUE(module.mainWindow);
+    EXPECT_TRUE(module.mainWindow->isVisible());
+    EXPECT_EQ(fake.clockReads, 2);
+}
+
+TEST_F(LevelWindow, OffersNoWayOutButOk) {
+    // Proves Escape and a close request leave the window open.
+    QPointer<lvls> window = Open();
+    Press(Qt::Key_Escape);
+    window->close();
+    DeleteClosedWindows();
+
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(module.mainWindow);
+}
+
+// Records, at each show of the main window and each hide of the level window,
+// how many clock readings the round start has taken so far.
+struct HandOverLog : QObject {
+    FakeServices& fake;
+    std::vector<QString> entries;
+    explicit HandOverLog(FakeServices& fake) : fake(fake) { qApp->installEventFilter(this); }
+    ~HandOverLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QString reads = QString::number(fake.clockReads);
+        if (event->type() == QEvent::Show && qobject_cast<kivra*>(watched)) {
+            const auto* txtch = watched->findChild<QLabel*>(QStringLiteral("txtch"));
+            entries.push_back("show kivra, clock read " + reads + ", chances shown " +
+                              (txtch ? txtch->text() : QString()));
+        }
+        if (event->type() == QEvent::Hide && qobject_cast<lvls*>(watched))
+            entries.push_back("hide lvls, clock read " + reads);
+        return false;
+    }
+};
+
+TEST_F(LevelWindow, TheMainWindowComesUpWithTheNewChancesBeforeTheLevelWindowClosesAndTheRoundStarts) {
+    // Proves ApplyLevel's order: the main window is made after SetLevel and
+    // shown first, then the level window closes, and only then is the clock
+    // read for the round.
+    Open();
+    Press(Qt::Key_Tab); // LEVEL 2
+    HandOverLog log(fake);
+    Press(Qt::Key_Return);
+
+    EXPECT_EQ(log.entries,
+              (std::vector<QString>{"show kivra, clock read 0, chances shown 8", "hide lvls, clock read 0"}));
+    EXPECT_EQ(fake.clockReads, 2);
+}
+
+TEST_F(LevelWindow, ChangeLevelOpensAFreshWindowAndASecondClickShowsTheSameOne) {
+    // Proves a fresh opening selects "LEVEL 1" whatever was chosen before,
+    // and a second Change LEVEL neither makes a new window nor resets it.
+    QPointer<lvls> first = Open();
+    QTest::mouseClick(first->Option3, Qt::LeftButton);
+    QTest::mouseClick(first->Command1, Qt::LeftButton);
+    DeleteClosedWindows();
+    ASSERT_EQ(module.game.chances, 5);
+
+    ClickMain("Command1");
+    QPointer<lvls> second = module.levelWindow;
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->Option1->isChecked());
+    EXPECT_FALSE(second->Option3->isChecked());
+
+    QTest::mouseClick(second->Option3, Qt::LeftButton);
+    ClickMain("Command1");
+    DeleteClosedWindows();
+
+    EXPECT_EQ(module.levelWindow.data(), second.data());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_TRUE(second->Option3->isChecked());
+    EXPECT_FALSE(second->Option1->isChecked());
+    EXPECT_EQ(module.game.chances, 5);
+}
+
+TEST_F(LevelWindow, TheMainWindowStaysUsableWhileChangeLevelHasTheLevelWindowOpen) {
+    // Proves the level window is not modal: a keypad click on the main window
+    // reaches the entry while it is open, and a later OK applies the level.
+    Open();
+    Press(Qt::Key_Return);
+    DeleteClosedWindows();
+    ClickMain("Command1");
+    ASSERT_TRUE(module.levelWindow && module.levelWindow->isVisible());
+
+    ClickMain("cmd2");
+    ClickMain("Cmd7");
+
+    EXPECT_EQ(MainText("Label5"), "27");
+    EXPECT_EQ(module.mainWindow->cap, 27);
+    EXPECT_TRUE(module.levelWindow->isVisible());
+
+    QTest::mouseClick(module.levelWindow->Option2, Qt::LeftButton);
+    QTest::mouseClick(module.levelWindow->Command1, Qt::LeftButton);
+    EXPECT_EQ(module.game.chances, 8);
+    EXPECT_EQ(MainText("txtch"), "8");
+}
+
+} // namespace
+} // namespace kivra

@@ -1,0 +1,249 @@
+// The title animation: where the two title windows stand, when they meet,
+// and what the finale does in which order.
+
+#include "FakeServices.h"
+#include "QtPrinting.h"
+#include "platform/DesktopServices.h"
+#include "ui/startup/KIV.h"
+#include "ui/startup/Module1.h"
+#include "ui/startup/RA.h"
+#include "ui/startup/lvls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace kivra {
+namespace {
+
+using platform::FakeServices;
+
+// Runs ticks by hand, as the timer would, until the finale has played its
+// sound; returns the number of ticks, the last being the finale's.
+int TickUntilFinale(KIV& kiv, FakeServices& fake) {
+    int ticks = 0;
+    while (fake.sounds.empty() && ticks < 1000) {
+        kiv.Timer1Tick();
+        ++ticks;
+    }
+    return ticks;
+}
+
+void DeleteClosedWindows() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Records the show and hide of the start-up windows, in order, beside the
+// sounds the fake hears.
+struct WindowLog : QObject {
+    std::vector<QString> entries;
+    WindowLog() { qApp->installEventFilter(this); }
+    ~WindowLog() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const QString name = watched->objectName();
+        const bool startupWindow =
+            qobject_cast<KIV*>(watched) || qobject_cast<RA*>(watched) || qobject_cast<lvls*>(watched);
+        if (startupWindow && event->type() == QEvent::Show)
+            entries.push_back(QStringLiteral("show ") + name);
+        if (startupWindow && event->type() == QEvent::Hide)
+            entries.push_back(QStringLiteral("hide ") + name);
+        return false;
+    }
+};
+
+TEST(TitleWindows, MainPlacesBothWindowsAtTheScreenEdgesWithTheCreditHidden) {
+    // Proves the windows start where the layout puts them, in exact twips and
+    // at the nearest pixel, above each other in the right order and ticking.
+    FakeServices fake;
+    Module1 module(fake);
+    module.Main();
+
+    ASSERT_TRUE(module.kiv && module.ra);
+    EXPECT_EQ(module.kiv->Left(), -2580.0f);
+    EXPECT_EQ(module.ra->Left(), 11850.0f);
+    EXPECT_EQ(module.kiv->geometry(), QRect(-172, 230, 180, 98));
+    EXPECT_EQ(module.ra->geometry(), QRect(790, 230, 180, 98));
+    EXPECT_TRUE(module.kiv->isVisible());
+    EXPECT_TRUE(module.ra->isVisible());
+    EXPECT_TRUE(module.kiv->Label1->isVisible());
+    EXPECT_FALSE(module.kiv->Label2->isVisible());
+    EXPECT_FALSE(module.ra->Label2->isVisible());
+    EXPECT_EQ(module.kiv->Label1->text(), "KIV");
+    EXPECT_EQ(module.kiv->Label2->text(), "BY T ");
+    EXPECT_EQ(module.ra->Label1->text(), "RA?!");
+    EXPECT_EQ(module.ra->Label2->text(), "AVO");
+    EXPECT_TRUE(module.kiv->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_TRUE(module.ra->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(module.kiv->Timer1.isActive());
+    EXPECT_EQ(module.kiv->Timer1.interval(), 40);
+    EXPECT_TRUE(module.levelWindow.isNull());
+}
+
+TEST(TitleWindows, ATickKeepsTheLeftInExactTwipsAndMovesTheWindowToTheNearestPixel) {
+    // Proves a 50-twip step is not lost to pixel rounding: three ticks make
+    // exactly 150 twips, 10 pixels, although one tick is 3 1/3 pixels.
+    FakeServices fake;
+    Module1 module(fake);
+    module.Main();
+
+    module.kiv->Timer1Tick();
+    EXPECT_EQ(module.kiv->Left(), -2530.0f);
+    EXPECT_EQ(module.kiv->x(), -169); // -168.67
+    EXPECT_EQ(module.ra->Left(), 11800.0f);
+    EXPECT_EQ(module.ra->x(), 787); // 786.67
+    module.kiv->Timer1Tick();
+    module.kiv->Timer1Tick();
+    EXPECT_EQ(module.kiv->Left(), -2430.0f);
+    EXPECT_EQ(module.kiv->x(), -162);
+    EXPECT_EQ(module.ra->x(), 780);
+    EXPECT_EQ(module.kiv->y(), 230);
+}
+
+struct MeetingCase {
+    float screenWidth;
+    int finaleTick;
+    float kivLeft;
+    float raLeft;
+};
+
+class TitleMeeting : public testing::TestWithParam<MeetingCase> {};
+
+TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
+    // Proves both stop tests, with equality, on the positions the windows
+    // report: the finale's tick and the two windows' places at that moment.
+    const MeetingCase c = GetParam();
+    FakeServices fake;
+    fake.screenWidthTwips = c.screenWidth;
+    Module1 module(fake);
+    module.Main();
+    QPointer<KIV> kiv = module.kiv;
+    QPointer<RA> ra = module.ra;
+    float kivAtFinale = 0;
+    float raAtFinale = 0;
+    fake.onSound = [&](const QString&) {
+        kivAtFinale = kiv->Left();
+        raAtFinale = ra->Left();
+    };
+
+    EXPECT_EQ(TickUntilFinale(*kiv, fake), c.finaleTick);
+    EXPECT_EQ(kivAtFinale, c.kivLeft);
+    EXPECT_EQ(raAtFinale, c.raLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenWidths, TitleMeeting,
+    testing::Values(MeetingCase{12000, 118, 3320, 5950}, // both stops at once, the right one by equality
+                    MeetingCase{9600, 94, 2120, 7150},   // the left stop first
+                    MeetingCase{15360, 85, 1670, 7600},  // the right stop first
+                    MeetingCase{19200, 46, -280, 9550}), // KIV still partly off the screen
+    [](const testing::TestParamInfo<MeetingCase>& info) {
+        return "Width" + std::to_string(int(info.param.screenWidth));
+    });
+
+TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
+    // Proves "enabled with interval 0" is a timer at rest, not Qt's
+    // zero-interval timer that fires without pause, and that the real timer
+    // drives the tick once the interval is set.
+    FakeServices fake;
+    RA ra;
+    KIV kiv(fake, ra, [] {});
+    kiv.show();
+    ra.show();
+
+    EXPECT_TRUE(kiv.Timer1Enabled());
+    EXPECT_EQ(kiv.Timer1Interval(), 0);
+    EXPECT_FALSE(kiv.Timer1.isActive());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(kiv.Left(), -2580.0f);
+    EXPECT_EQ(ra.Left(), 11850.0f);
+
+    kiv.SetTimer1Interval(40);
+    EXPECT_TRUE(kiv.Timer1.isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return kiv.Left() > -2580.0f; }));
+    EXPECT_LT(ra.Left(), 11850.0f);
+}
+
+TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
+    // Proves the finale's order: timer off and credit painted before the
+    // sound, the level window shown before either title window closes, and
+    // nothing of the title windows left afterwards.
+    FakeServices fake;
+    fake.screenWidthTwips = 19200;
+    WindowLog log;
+    Module1 module(fake);
+    module.Main();
+    QPointer<KIV> kiv = module.kiv;
+    QPointer<RA> ra = module.ra;
+    const QWidget* const kivWindow = kiv;
+    const QWidget* const raWindow = ra;
+    bool timerStoppedDuringSound = false;
+    bool creditShownDuringSound = false;
+    std::vector<QWidget*> paintedBeforeSound;
+    fake.onSound = [&](const QString& name) {
+        log.entries.push_back(QStringLiteral("sound ") + name);
+        timerStoppedDuringSound = !kiv->Timer1Enabled() && !kiv->Timer1.isActive();
+        creditShownDuringSound = kiv->Label2->isVisible() && ra->Label2->isVisible();
+        paintedBeforeSound = fake.repaintedWindows;
+    };
+    log.entries.clear();
+
+    TickUntilFinale(*kiv, fake);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    DeleteClosedWindows();
+
+    EXPECT_TRUE(timerStoppedDuringSound);
+    EXPECT_TRUE(creditShownDuringSound);
+    EXPECT_NE(std::find(paintedBeforeSound.begin(), paintedBeforeSound.end(), kivWindow),
+              paintedBeforeSound.end());
+    EXPECT_NE(std::find(paintedBeforeSound.begin(), paintedBeforeSound.end(), raWindow),
+              paintedBeforeSound.end());
+    EXPECT_EQ(log.entries, (std::vector<QString>{"sound begin.wav", "show lvls", "hide KIV", "hide RA"}));
+    EXPECT_EQ(fake.sounds, std::vector<QString>{"begin.wav"});
+    EXPECT_TRUE(kiv.isNull());
+    EXPECT_TRUE(ra.isNull());
+    EXPECT_TRUE(module.kiv.isNull());
+    EXPECT_TRUE(module.ra.isNull());
+    ASSERT_TRUE(module.levelWindow);
+    EXPECT_TRUE(module.levelWindow->isVisible());
+}
+
+TEST(TitleFinale, OpensTheLevelWindowWhenBeginWavIsMissing) {
+    // Proves the finale asks for begin.wav in the program folder and goes on
+    // whatever the sound service makes of a missing file.
+    QTemporaryDir emptyFolder;
+    ASSERT_TRUE(emptyFolder.isValid());
+    FakeServices fake;
+    fake.programFolder = emptyFolder.path();
+    Module1 module(fake);
+    module.Main();
+
+    TickUntilFinale(*module.kiv, fake);
+
+    EXPECT_EQ(fake.soundPaths, std::vector<QString>{emptyFolder.path() + "/begin.wav"});
+    ASSERT_TRUE(module.levelWindow);
+    EXPECT_TRUE(module.levelWindow->isVisible());
+}
+
+TEST(TitleFinale, TheRealProgramFolderHoldsBeginWav) {
+    // Proves the path the finale builds with the real services names the
+    // begin.wav that the build puts beside the program.
+    platform::DesktopServices real;
+    const QString path = platform::AssetPath(real, QStringLiteral("begin.wav"));
+    EXPECT_EQ(path, real.ProgramFolder() + "/begin.wav");
+    EXPECT_EQ(QDir(real.ProgramFolder()).canonicalPath(), QDir(platform::BuildDataFolder()).canonicalPath());
+    EXPECT_TRUE(QFileInfo::exists(path)) << path.toStdString();
+}
+
+} // namespace
+} // namespace kivra

@@ -1,0 +1,53 @@
+#include "ui/startup/Labels.h"
+
+#include "platform/Twips.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+namespace kivra {
+
+using platform::colorFromBgr;
+
+QFont LayoutFont(const char* family, double points, bool bold, bool italic) {
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+void FillBackground(QWidget* widget, quint32 bgr) {
+    // A button paints its background in the button role, other widgets in
+    // the window role; the widget's own role is the one that shows.
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), colorFromBgr(bgr));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void SetTextColor(QWidget* widget, quint32 bgr) {
+    QPalette palette = widget->palette();
+    palette.setColor(widget->foregroundRole(), colorFromBgr(bgr));
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
+    auto* label = new QLabel(layout.caption, parent);
+    label->setObjectName(QString::fromLatin1(layout.name));
+    label->setGeometry(layout.place);
+    label->setFont(LayoutFont(layout.family, layout.points, layout.bold, layout.italic));
+    SetTextColor(label, layout.textBgr);
+    if (layout.backBgr)
+        FillBackground(label, *layout.backBgr);
+    // Text stands at the top of its box and wraps at blanks; what runs past
+    // the box's bottom is cut off, as the layout expects of a label.
+    label->setAlignment(layout.alignment | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setVisible(layout.shown);
+    return label;
+}
+
+} // namespace kivra

@@ -1,0 +1,33 @@
+#include "ui/startup/TitleWindow.h"
+
+#include "platform/PlatformChoice.h"
+#include "platform/Twips.h"
+#include "ui/startup/Labels.h"
+
+#include <QWidget>
+
+#include <cmath>
+
+namespace kivra {
+
+namespace {
+
+int nearestPixel(float t) {
+    return int(std::lround(double(t) / platform::kTwipsPerPixel));
+}
+
+} // namespace
+
+void SetUpTitleWindow(QWidget& window, float left) {
+    platform::BypassWindowManager(&window);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    window.setFixedSize(nearestPixel(kTitleWidth), nearestPixel(kTitleHeight));
+    FillBackground(&window, kTitleBackground);
+    PlaceTitleWindow(window, left);
+}
+
+void PlaceTitleWindow(QWidget& window, float left) {
+    window.move(nearestPixel(left), nearestPixel(kTitleTop));
+}
+
+} // namespace kivra
