@@ -1,0 +1,134 @@
+#pragma once
+
+// A main window on the fake desktop, with the game at level 1 and a round
+// started at a chosen hidden number, and a record of what the player sees.
+
+#include "FakeServices.h"
+
+#include "game/Round.h"
+#include "ui/main/kivra.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+namespace kivra::test {
+
+// A clock reading at which a round start draws `target` (1 to 99).
+inline TimeOfDay TimeFor(int target) {
+    // the hidden number is |minute + second - 19|
+    const int sum = target + 19;
+    return sum <= 59 ? TimeOfDay{10, 0, sum} : TimeOfDay{10, sum - 59, 59};
+}
+
+// What the player sees of the feedback and the displays.
+struct Screen {
+    bool balloonText = false; // Label1 shown
+    bool balloon = false;     // Image2 shown
+    QString says;             // Label1's text
+    bool smile = false;
+    bool sad = false;
+    QString chances;
+    QString range;
+    QString entry;
+    bool yes = false;
+    bool no = false;
+    double saysPoints = 0;
+    double entryPoints = 0;
+    bool timer = false;
+
+    friend bool operator==(const Screen&, const Screen&) = default;
+};
+
+inline void PrintTo(const Screen& s, std::ostream* os) {
+    *os << "{Label1 " << (s.balloonText ? "shown" : "hidden") << " \"" << s.says.toStdString() << "\" at "
+        << s.saysPoints << "pt, Image2 " << (s.balloon ? "shown" : "hidden") << ", smile " << s.smile
+        << ", sad " << s.sad << ", txtch \"" << s.chances.toStdString() << "\", txtfrmto \""
+        << s.range.toStdString() << "\", Label5 \"" << s.entry.toStdString() << "\" at " << s.entryPoints
+        << "pt, yes " << s.yes << ", no " << s.no << ", timer " << s.timer << "}";
+}
+
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        SetLevel(game, 1);
+        window = std::make_unique<kivra>(game, services, [this] { ++levelWindowOpenings; });
+        window->show();
+        StartRoundAt(40);
+        window->ShowRoundStart(false);
+        services.onSound = [this](const QString& fileName) {
+            heard.push_back({fileName, Look(), services.repaints, services.clockReads});
+        };
+    }
+
+    // A round start at a chosen hidden number, as the level window makes it.
+    void StartRoundAt(int target) {
+        services.now = TimeFor(target);
+        StartRound(game, [this] { return services.CurrentTime(); });
+    }
+
+    template <typename T = QWidget> T* Control(const char* name) const {
+        T* control = window->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << name;
+        return control;
+    }
+    QPushButton* Button(const char* name) const { return Control<QPushButton>(name); }
+    QLabel* Label(const char* name) const { return Control<QLabel>(name); }
+    QTimer* Timer() const { return Control<QTimer>("Timer1"); }
+
+    void Click(const char* name) { QTest::mouseClick(Button(name), Qt::LeftButton); }
+
+    // Keys in a number on the keypad, digit by digit.
+    void Key(int number) {
+        static const char* const names[] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4",
+                                            "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9"};
+        for (QChar digit : QString::number(number))
+            Click(names[digit.digitValue()]);
+    }
+
+    void Submit(int number) {
+        Key(number);
+        Click("cmdg");
+    }
+
+    Screen Look() const {
+        Screen s;
+        s.balloonText = Label("Label1")->isVisible();
+        s.balloon = Control("Image2")->isVisible();
+        s.says = Label("Label1")->text();
+        s.smile = Label("Image3")->isVisible();
+        s.sad = Label("Image4")->isVisible();
+        s.chances = Label("txtch")->text();
+        s.range = Label("txtfrmto")->text();
+        s.entry = Label("Label5")->text();
+        s.yes = Button("cmdyes")->isVisible();
+        s.no = Button("cmdno")->isVisible();
+        s.saysPoints = Label("Label1")->font().pointSizeF();
+        s.entryPoints = Label("Label5")->font().pointSizeF();
+        s.timer = Timer()->isActive();
+        return s;
+    }
+
+    // The window at the moment a sound played, and how many repaints and
+    // clock readings there had been by then.
+    struct Heard {
+        QString sound;
+        Screen screen;
+        int repaints = 0;
+        int clockReads = 0;
+    };
+    std::vector<Heard> heard;
+
+    platform::FakeServices services;
+    GameState game;
+    int levelWindowOpenings = 0;
+    std::unique_ptr<kivra> window;
+};
+
+} // namespace kivra::test
