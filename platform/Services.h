@@ -16,8 +16,8 @@ namespace kivra::platform {
 enum class FileDialogKind { Save, Open };
 
 struct Picture {
-    QPixmap pixmap;  // null when loading failed
-    QString error;   // names the file and says what is wrong; empty on success
+    QPixmap pixmap; // null when loading failed
+    QString error;  // names the file and says what is wrong; empty on success
     bool ok() const { return error.isEmpty(); }
 };
 

@@ -24,7 +24,7 @@ constexpr Uint16 kDeviceFrames = 512;
 constexpr auto kPollStep = 5ms;
 
 struct Pcm {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec audio{};
     std::vector<Uint8> bytes;
 };
 
@@ -39,11 +39,11 @@ AudioState& Audio() {
 }
 
 int LengthMs(const Pcm& pcm) {
-    const int frameBytes = int(SDL_AUDIO_BITSIZE(pcm.spec.format) / 8) * pcm.spec.channels;
-    if (frameBytes <= 0 || pcm.spec.freq <= 0)
+    const int frameBytes = int(SDL_AUDIO_BITSIZE(pcm.audio.format) / 8) * pcm.audio.channels;
+    if (frameBytes <= 0 || pcm.audio.freq <= 0)
         return 0;
     const double frames = double(pcm.bytes.size()) / frameBytes;
-    return int(std::lround(frames * 1000.0 / pcm.spec.freq));
+    return int(std::lround(frames * 1000.0 / pcm.audio.freq));
 }
 
 // A soft two-tone chime of 0.2 s, made in memory so that it can never be missing.
@@ -51,9 +51,9 @@ Pcm DefaultSound() {
     constexpr int rate = 22050;
     constexpr int frames = rate / 5;
     Pcm pcm;
-    pcm.spec.freq = rate;
-    pcm.spec.format = AUDIO_S16SYS;
-    pcm.spec.channels = 1;
+    pcm.audio.freq = rate;
+    pcm.audio.format = AUDIO_S16SYS;
+    pcm.audio.channels = 1;
     pcm.bytes.resize(frames * sizeof(Sint16));
     auto* samples = reinterpret_cast<Sint16*>(pcm.bytes.data());
     constexpr int fade = rate / 200; // 5 ms ramps keep the edges from clicking
@@ -86,7 +86,7 @@ std::optional<Pcm> LoadWav(const QString& path) {
     Pcm pcm;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &pcm.spec, &buffer, &length))
+    if (!SDL_LoadWAV_RW(rw, 1, &pcm.audio, &buffer, &length))
         return std::nullopt;
     pcm.bytes.assign(buffer, buffer + length);
     SDL_FreeWAV(buffer);
@@ -131,7 +131,7 @@ bool EnsureAudioInitialised() {
 
 // Plays the PCM on a fresh device; false when no device could be opened.
 bool PlayOnDevice(const Pcm& pcm, int lengthMs) {
-    SDL_AudioSpec want = pcm.spec;
+    SDL_AudioSpec want = pcm.audio;
     want.samples = kDeviceFrames;
     want.callback = nullptr;
     want.userdata = nullptr;

@@ -59,7 +59,8 @@ TEST(Fonts, TableHasOneEntryPerNameWithAPackage) {
 TEST(Fonts, EveryFacesPackageIsInstalledBySetUpAndThePackage) {
     QFile list(QStringLiteral(KIVRA_SOURCE_DIR "/platform/font-packages.txt"));
     ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList packages = QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList packages =
+        QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const FontSubstitution& s : FontSubstitutions())
         EXPECT_TRUE(packages.contains(QLatin1String(s.package))) << s.package << " is missing from the list";
 }

@@ -66,11 +66,11 @@ struct FontSpec {
     bool italic = false;
 };
 
-QFont MakeFont(const FontSpec& spec) {
-    QFont font{QString::fromLatin1(spec.face)};
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+QFont MakeFont(const FontSpec& wanted) {
+    QFont font{QString::fromLatin1(wanted.face)};
+    font.setPointSizeF(wanted.points);
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     return font;
 }
 
@@ -198,22 +198,22 @@ void kivra::BuildLayout() {
         ButtonSpec{&cmdopen, "cmdopen", twips(0, 0, 1335, 1300), "OPEN", kTeal, {"Times New Roman", 15.75}, true, "Open a saved game"},
     };
     // clang-format on
-    for (const ButtonSpec& spec : buttonSpecs) {
-        auto* button = new CaptionButton(QString::fromLatin1(spec.caption), this);
-        button->setObjectName(QString::fromLatin1(spec.name));
-        button->setGeometry(spec.place);
-        button->setAccessibleName(QString::fromLatin1(spec.accessibleName));
+    for (const ButtonSpec& row : buttonSpecs) {
+        auto* button = new CaptionButton(QString::fromLatin1(row.caption), this);
+        button->setObjectName(QString::fromLatin1(row.name));
+        button->setGeometry(row.place);
+        button->setAccessibleName(QString::fromLatin1(row.accessibleName));
         // Nothing reacts to Enter or Escape; Space presses the focused button.
         button->setAutoDefault(false);
         button->setDefault(false);
-        if (spec.font.face) {
-            button->setFont(MakeFont(spec.font));
-            button->setStyleSheet(ButtonStyle(spec.background));
+        if (row.font.face) {
+            button->setFont(MakeFont(row.font));
+            button->setStyleSheet(ButtonStyle(row.background));
         } else {
             button->setStyleSheet(SubmitButtonStyle());
         }
-        button->setVisible(spec.visible);
-        *spec.button = button;
+        button->setVisible(row.visible);
+        *row.button = button;
         buttons.push_back(button);
     }
 
@@ -249,39 +249,39 @@ void kivra::BuildLayout() {
         const char* accessibleName;        // only for a caption that never changes
         const char* accessibleDescription; // what a changing caption stands for
     };
-    auto addLabel = [&](const LabelSpec& spec) {
-        auto* label = new QLabel(QString::fromLatin1(spec.caption), this);
-        label->setObjectName(QString::fromLatin1(spec.name));
-        label->setGeometry(spec.place);
-        label->setFont(MakeFont(spec.font));
+    auto addLabel = [&](const LabelSpec& row) {
+        auto* label = new QLabel(QString::fromLatin1(row.caption), this);
+        label->setObjectName(QString::fromLatin1(row.name));
+        label->setGeometry(row.place);
+        label->setFont(MakeFont(row.font));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colorFromBgr(spec.text));
-        if (spec.background) {
-            p.setColor(QPalette::Window, colorFromBgr(*spec.background));
+        p.setColor(QPalette::WindowText, colorFromBgr(row.text));
+        if (row.background) {
+            p.setColor(QPalette::Window, colorFromBgr(*row.background));
             label->setAutoFillBackground(true);
         }
         label->setPalette(p);
-        if (spec.border) {
+        if (row.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
             // Qt's own indent for a framed label is half an "x", far more
             // than the two pixels a bordered label keeps from its border.
             label->setIndent(2);
         }
-        if (spec.centredLine) {
+        if (row.centredLine) {
             // The face standing in for the displays' font is very tall above
             // its digits; from the top of the box their lower part would be
             // cut off.
             label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
-        if (spec.accessibleName)
-            label->setAccessibleName(QString::fromLatin1(spec.accessibleName));
-        if (spec.accessibleDescription)
-            label->setAccessibleDescription(QString::fromLatin1(spec.accessibleDescription));
-        label->setVisible(spec.visible);
-        *spec.label = label;
+        if (row.accessibleName)
+            label->setAccessibleName(QString::fromLatin1(row.accessibleName));
+        if (row.accessibleDescription)
+            label->setAccessibleDescription(QString::fromLatin1(row.accessibleDescription));
+        label->setVisible(row.visible);
+        *row.label = label;
         others.push_back(label);
     };
 
