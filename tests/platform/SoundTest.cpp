@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -108,6 +109,18 @@ TEST_F(Sound, PlaysToTheEndThenReturns) {
     EXPECT_EQ(result.lengthMs, 300);
     EXPECT_GE(elapsed, 300);
     EXPECT_LT(elapsed, 300 + 1500);
+}
+
+// Proves that starting the sound leaves SIGINT and SIGTERM alone, so the
+// desktop can still stop the program after its first sound.
+TEST_F(Sound, LeavesTheStopSignalsToTheSystem) {
+    qputenv("SDL_AUDIODRIVER", "dummy");
+    PlaySoundFile(Write("tone.wav", ToneWav(20)));
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ASSERT_EQ(sigaction(signal, nullptr, &action), 0);
+        EXPECT_EQ(action.sa_handler, SIG_DFL) << "signal " << signal;
+    }
 }
 
 // Proves that a missing or unreadable file plays the default sound for its whole length.

@@ -1,0 +1,664 @@
+// Plays many whole games through the real windows, off screen, with the
+// silent recording fake in place of the desktop, and watches the memory the
+// process holds. A leak shows as memory that keeps growing from game to game;
+// a fault in the windows or the rules shows as a state that play cannot reach.
+//
+//   kivra_soak [--games N] [--max-growth-kb K]
+//
+// Exits 0 when every game played as expected and memory stayed within the
+// margin, 1 otherwise, 2 on a bad command line.
+
+#include "FakeServices.h"
+#include "game/GameState.h"
+#include "platform/Fonts.h"
+#include "ui/main/kivra.h"
+#include "ui/startup/KIV.h"
+#include "ui/startup/Module1.h"
+#include "ui/startup/RA.h"
+#include "ui/startup/lvls.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <malloc.h>
+#include <random>
+#include <set>
+#include <string>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KIVRA_SOAK_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KIVRA_SOAK_UNDER_ASAN 1
+#endif
+#endif
+
+namespace kivra {
+namespace {
+
+using platform::FakeServices;
+
+const QString kFullRange = QStringLiteral("FROM  0  TO  100");
+const QString kQuestion = QStringLiteral(" DO YOU WANT TO DEAL AGAIN?");
+
+// Stop after this many faults: the first ones tell the story.
+constexpr int kMaxFaults = 20;
+
+struct Options {
+    int games = 1000;
+    // Growth of resident memory from the end of the first game to the end of
+    // the last that still counts as steady; -1 picks by the number of games.
+    long maxGrowthKb = -1;
+};
+
+// The main window's controls, found by the names the layout gives them.
+struct Controls {
+    QPushButton* cmdg = nullptr;
+    QPushButton* digits[10] = {};
+    QPushButton* Cmddel = nullptr;
+    QPushButton* cmdyes = nullptr;
+    QPushButton* cmdno = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdopen = nullptr;
+    QLabel* txtch = nullptr;
+    QLabel* txtfrmto = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Image3 = nullptr;
+    QLabel* Image4 = nullptr;
+    QWidget* Image2 = nullptr;
+    QTimer* Timer1 = nullptr;
+};
+
+// How often each thing the soak does was done, so a run shows what it covered.
+struct Seen {
+    int outOfRange = 0;
+    int misses = 0;
+    int lowNarrowings = 0;
+    int highNarrowings = 0;
+    int roundsWon = 0;
+    int roundsLost = 0;
+    int fifthWon = 0;
+    int fifthLost = 0;
+    int yes = 0;
+    int saves = 0;
+    int opens = 0;
+    int levelChanges = 0;
+    int plusKeys = 0;
+    int timerTicks = 0;
+};
+
+struct Soak {
+    FakeServices& services;
+    Module1& module;
+    QString saveFolder;
+    Controls ui{};
+    std::minstd_rand clockSteps{20240607};
+    std::set<int> targets{};
+    QStringList faults{};
+    Seen seen{};
+    int game = 0;
+    int round = 0;
+    int roundsWon = 0; // in the game being played
+};
+
+long StatusKb(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0)
+            return std::strtol(line.c_str() + key.size(), nullptr, 10);
+    return -1;
+}
+
+struct Memory {
+    long rssKb = 0;
+    long heapKb = 0;
+    QString Text() const { return QStringLiteral("VmRSS %1 kB, heap in use %2 kB").arg(rssKb).arg(heapKb); }
+};
+
+// The heap's blocks in use, mapped ones included. Resident memory alone can
+// hide a leak: the allocator hands out pages that freed blocks left resident.
+long HeapInUseKb() {
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
+Memory MemoryNow() {
+    return Memory{StatusKb("VmRSS"), HeapInUseKb()};
+}
+
+bool Check(Soak& s, bool ok, const QString& what) {
+    if (!ok && s.faults.size() < kMaxFaults)
+        s.faults << QStringLiteral("game %1, round %2: %3").arg(s.game + 1).arg(s.round + 1).arg(what);
+    return ok;
+}
+
+QString Shown(const QLabel* label) {
+    return QStringLiteral("\"%1\"").arg(label->text());
+}
+
+template <typename T> T* Find(Soak& s, QWidget* window, const char* name) {
+    T* found = window->findChild<T*>(QString::fromLatin1(name));
+    Check(s, found != nullptr, QStringLiteral("no control named %1").arg(QString::fromLatin1(name)));
+    return found;
+}
+
+bool FindControls(Soak& s) {
+    QWidget* w = s.module.mainWindow.get();
+    Controls& c = s.ui;
+    c.cmdg = Find<QPushButton>(s, w, "cmdg");
+    const char* const digitNames[10] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4",
+                                        "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9"};
+    for (int d = 0; d < 10; ++d)
+        c.digits[d] = Find<QPushButton>(s, w, digitNames[d]);
+    c.Cmddel = Find<QPushButton>(s, w, "Cmddel");
+    c.cmdyes = Find<QPushButton>(s, w, "cmdyes");
+    c.cmdno = Find<QPushButton>(s, w, "cmdno");
+    c.Command1 = Find<QPushButton>(s, w, "Command1");
+    c.cmdSave = Find<QPushButton>(s, w, "cmdSave");
+    c.cmdopen = Find<QPushButton>(s, w, "cmdopen");
+    c.txtch = Find<QLabel>(s, w, "txtch");
+    c.txtfrmto = Find<QLabel>(s, w, "txtfrmto");
+    c.Label5 = Find<QLabel>(s, w, "Label5");
+    c.Label1 = Find<QLabel>(s, w, "Label1");
+    c.Image3 = Find<QLabel>(s, w, "Image3");
+    c.Image4 = Find<QLabel>(s, w, "Image4");
+    c.Image2 = Find<QWidget>(s, w, "Image2");
+    c.Timer1 = Find<QTimer>(s, w, "Timer1");
+    return s.faults.isEmpty();
+}
+
+// Every round start reads the clock; a new time of day before each action
+// that may start a round makes the hidden numbers vary as in real play.
+void StepClock(Soak& s) {
+    std::uniform_int_distribution<int> sixty(0, 59);
+    s.services.now = TimeOfDay{12, sixty(s.clockSteps), sixty(s.clockSteps)};
+}
+
+void KeyIn(Soak& s, int number) {
+    const QString digits = QString::number(number);
+    for (const QChar c : digits)
+        s.ui.digits[c.digitValue()]->click();
+    Check(s, s.ui.Label5->text() == digits,
+          QStringLiteral("keyed %1, entry shows %2").arg(digits, Shown(s.ui.Label5)));
+}
+
+// Submits the entry, by the button or, in every other game, by the "+" key,
+// and returns the sounds the answer played.
+QStringList Submit(Soak& s) {
+    StepClock(s);
+    const std::size_t before = s.services.sounds.size();
+    if (s.game % 2 == 0) {
+        s.ui.cmdg->click();
+    } else {
+        QTest::keyClick(s.module.mainWindow.get(), '+');
+        ++s.seen.plusKeys;
+    }
+    QStringList played;
+    for (std::size_t i = before; i < s.services.sounds.size(); ++i)
+        played << s.services.sounds[i];
+    return played;
+}
+
+QString RangeText(const GameState& g) {
+    return QStringLiteral("FROM  %1  TO  %2")
+        .arg(g.lowBound)
+        .arg(QString::fromStdString(TextForm(g.highBound)));
+}
+
+void ExpectNewRound(Soak& s, int rounds) {
+    const GameState& g = s.module.game;
+    Check(s, g.rounds == rounds, QStringLiteral("rounds is %1, not %2").arg(g.rounds).arg(rounds));
+    Check(s, g.tries == 0, QStringLiteral("a round starts with %1 tries").arg(g.tries));
+    Check(s, g.lowBound == 0 && g.highBound == Number(100),
+          QStringLiteral("a round starts with the range %1").arg(RangeText(g)));
+    Check(s, g.target >= 1 && g.target <= 99, QStringLiteral("hidden number %1").arg(g.target));
+    Check(s, s.ui.txtch->text() == QString::number(g.chances),
+          QStringLiteral("chances display %1 at a round start").arg(Shown(s.ui.txtch)));
+}
+
+void ExpectAnswer(Soak& s, const QString& text, const QStringList& played, const QStringList& sounds) {
+    Check(s, s.ui.Label1->isVisible() && s.ui.Image2->isVisible(),
+          QStringLiteral("no balloon for %1").arg(text));
+    Check(s, s.ui.Label1->text() == text,
+          QStringLiteral("balloon says %1, not %2").arg(Shown(s.ui.Label1), text));
+    Check(s, played == sounds,
+          QStringLiteral("sounds [%1] for %2, not [%3]").arg(played.join(','), text, sounds.join(',')));
+    Check(s, s.module.mainWindow->cap == 0,
+          QStringLiteral("entry %1 after a judgement").arg(s.module.mainWindow->cap));
+}
+
+void ExpectMiss(Soak& s, const QStringList& played) {
+    const GameState& g = s.module.game;
+    ++s.seen.misses;
+    ExpectAnswer(s, QStringLiteral("Try Again"), played, {QStringLiteral("wrong.wav")});
+    Check(s, s.ui.Image4->isVisible(), QStringLiteral("no sad face after a miss"));
+    Check(s, s.ui.txtch->text() == QString::number(g.chances - g.tries),
+          QStringLiteral("chances display %1 after try %2 of %3")
+              .arg(Shown(s.ui.txtch))
+              .arg(g.tries)
+              .arg(g.chances));
+}
+
+// An attempt strictly inside the range and on one side of the hidden number:
+// it becomes that end of the range.
+void Narrow(Soak& s, int attempt, bool lowEnd) {
+    const GameState& g = s.module.game;
+    KeyIn(s, attempt);
+    const QStringList played = Submit(s);
+    ExpectMiss(s, played);
+    ++(lowEnd ? s.seen.lowNarrowings : s.seen.highNarrowings);
+    Check(s, lowEnd ? g.lowBound == attempt : g.highBound == Number(attempt),
+          QStringLiteral("%1 did not narrow the range to %2").arg(attempt).arg(RangeText(g)));
+    Check(s, s.ui.txtfrmto->text() == RangeText(g),
+          QStringLiteral("range display %1, range %2").arg(Shown(s.ui.txtfrmto), RangeText(g)));
+}
+
+void ExpectPrompt(Soak& s, const QStringList& played, bool fifthWon) {
+    const GameState& g = s.module.game;
+    ++(fifthWon ? s.seen.fifthWon : s.seen.fifthLost);
+    ExpectAnswer(s, kQuestion, played, {QStringLiteral("score.wav")});
+    const QString score = QStringLiteral("YOUR SCORE IS %1").arg(20 * s.roundsWon);
+    Check(s, s.ui.Label5->text() == score,
+          QStringLiteral("prompt shows %1, not %2").arg(Shown(s.ui.Label5), score));
+    Check(s, s.ui.cmdyes->isVisible() && s.ui.cmdno->isVisible(),
+          QStringLiteral("no YES and NO at the game's end"));
+    Check(s, s.ui.Label1->font().pointSizeF() == 13 && s.ui.Label5->font().pointSizeF() == 15,
+          QStringLiteral("prompt fonts %1 and %2")
+              .arg(s.ui.Label1->font().pointSizeF())
+              .arg(s.ui.Label5->font().pointSizeF()));
+    Check(s, g.rounds == 0 && g.tries == 0,
+          QStringLiteral("rounds %1, tries %2 at the game's end").arg(g.rounds).arg(g.tries));
+    if (fifthWon)
+        Check(s, !s.ui.Timer1->isActive(), QStringLiteral("feedback timer runs after a fifth round won"));
+}
+
+// The feedback timer's tick, given at once instead of 2000 ms later.
+void FireFeedbackTimer(Soak& s) {
+    if (!s.ui.Timer1->isActive())
+        return;
+    ++s.seen.timerTicks;
+    Check(s, QMetaObject::invokeMethod(s.ui.Timer1, "timeout", Qt::DirectConnection),
+          QStringLiteral("the feedback timer cannot be fired"));
+    Check(s,
+          !s.ui.Label1->isVisible() && !s.ui.Image2->isVisible() && !s.ui.Image3->isVisible() &&
+              !s.ui.Image4->isVisible() && !s.ui.Timer1->isActive(),
+          QStringLiteral("the feedback timer's tick left the balloon or a face"));
+}
+
+// Draws the whole window as it stands, balloon and faces included, so the
+// painting code runs as often as the handlers do.
+void Paint(Soak& s) {
+    const QPixmap picture = s.module.mainWindow->grab();
+    Check(s, picture.width() == 800 && picture.height() == 585,
+          QStringLiteral("the window drew as %1 x %2").arg(picture.width()).arg(picture.height()));
+}
+
+// SAVE, one more attempt, then OPEN: the opened game is the saved one.
+void SaveAndOpen(Soak& s) {
+    GameState& g = s.module.game;
+    const QString path = QDir(s.saveFolder).filePath(QStringLiteral("game%1.kvr").arg(s.game % 3));
+    const GameState saved = g;
+    s.services.fileNames.push_back(path);
+    s.ui.cmdSave->click();
+    ++s.seen.saves;
+    Check(s, QFile::exists(path), QStringLiteral("SAVE wrote no file"));
+
+    // The lower end is in range and never the hidden number, and with at most
+    // three tries used, the round goes on: a miss that OPEN must take back.
+    if (g.lowBound > 0)
+        KeyIn(s, g.lowBound);
+    ExpectMiss(s, Submit(s));
+
+    s.services.fileNames.push_back(path);
+    s.ui.cmdopen->click();
+    ++s.seen.opens;
+    const bool same = g.chances == saved.chances && g.tries == saved.tries && g.rounds == saved.rounds &&
+                      g.lowBound == saved.lowBound && g.target == saved.target &&
+                      TextForm(g.score) == TextForm(saved.score) &&
+                      TextForm(g.highBound) == TextForm(saved.highBound);
+    Check(s, same, QStringLiteral("OPEN did not bring back the saved game"));
+    Check(s, s.module.mainWindow->cap == 0,
+          QStringLiteral("entry %1 after OPEN").arg(s.module.mainWindow->cap));
+    Check(s, !s.services.busy, QStringLiteral("busy pointer left on"));
+}
+
+// One round: 150 (above 100, out of range), DEL, a narrowing from each side,
+// perhaps SAVE and OPEN, then the hidden number or misses until the chances
+// run out.
+void PlayRound(Soak& s, bool win) {
+    GameState& g = s.module.game;
+    const bool fifth = s.round == 4;
+    ExpectNewRound(s, s.round);
+    if (s.round > 0)
+        Check(s, s.ui.txtfrmto->text() == kFullRange,
+              QStringLiteral("range display %1 after a round's end").arg(Shown(s.ui.txtfrmto)));
+    const int target = g.target;
+    s.targets.insert(target);
+
+    KeyIn(s, 42);
+    s.ui.Cmddel->click();
+    Check(s, s.module.mainWindow->cap == 0 && s.ui.Label5->text().isEmpty(),
+          QStringLiteral("DEL left the entry"));
+
+    KeyIn(s, 150);
+    const QString chancesShown = s.ui.txtch->text();
+    ExpectAnswer(s, QStringLiteral("Invalid Number"), Submit(s), {});
+    ++s.seen.outOfRange;
+    Check(s, g.tries == 1, QStringLiteral("an attempt out of range made %1 tries").arg(g.tries));
+    Check(s, s.ui.Label5->text() == QStringLiteral("150") && s.ui.txtch->text() == chancesShown,
+          QStringLiteral("an attempt out of range changed the displays"));
+
+    if (target > 1)
+        Narrow(s, target / 2, true);
+    Paint(s);
+    if (target < 99)
+        Narrow(s, (target + 101) / 2, false);
+    if (s.round == 1)
+        SaveAndOpen(s);
+
+    const QString score = QString::fromStdString(TextForm(g.score));
+    if (win) {
+        KeyIn(s, target);
+        const QStringList played = Submit(s);
+        ++s.roundsWon;
+        if (fifth) {
+            ExpectPrompt(s, played, true);
+            return;
+        }
+        ++s.seen.roundsWon;
+        ExpectAnswer(s, QStringLiteral("You're Right"), played, {QStringLiteral("right.wav")});
+        Check(s, s.ui.Image3->isVisible(), QStringLiteral("no smiling face after a round won"));
+        Check(s, TextForm(g.score) == std::to_string(20 * s.roundsWon),
+              QStringLiteral("score %1 after %2 rounds won")
+                  .arg(QString::fromStdString(TextForm(g.score)))
+                  .arg(s.roundsWon));
+    } else {
+        QStringList played;
+        for (int left = g.chances - g.tries; left > 0; --left) {
+            if (g.lowBound > 0)
+                KeyIn(s, g.lowBound);
+            else
+                KeyIn(s, 0);
+            played = Submit(s);
+            if (left > 1)
+                ExpectMiss(s, played);
+        }
+        if (fifth) {
+            ExpectPrompt(s, played, false);
+            return;
+        }
+        ++s.seen.roundsLost;
+        ExpectAnswer(s, QStringLiteral("You Lose This Game!!"), played, {QStringLiteral("lose.wav")});
+        Check(s, s.ui.Image4->isVisible(), QStringLiteral("no sad face after a round lost"));
+        Check(s, QString::fromStdString(TextForm(g.score)) == score,
+              QStringLiteral("a round lost changed the score"));
+    }
+    Check(s, s.ui.Label5->text().isEmpty(),
+          QStringLiteral("entry display %1 after a round's end").arg(Shown(s.ui.Label5)));
+    ExpectNewRound(s, s.round + 1);
+    if (s.round % 2 == 0)
+        FireFeedbackTimer(s);
+}
+
+void PressYes(Soak& s) {
+    StepClock(s);
+    s.ui.cmdyes->click();
+    ++s.seen.yes;
+    const GameState& g = s.module.game;
+    Check(s, !s.ui.cmdyes->isVisible() && !s.ui.cmdno->isVisible() && !s.ui.Label1->isVisible(),
+          QStringLiteral("YES left the prompt"));
+    Check(s, s.ui.Label1->font().pointSizeF() == 20 && s.ui.Label5->font().pointSizeF() == 36,
+          QStringLiteral("YES left the fonts at %1 and %2")
+              .arg(s.ui.Label1->font().pointSizeF())
+              .arg(s.ui.Label5->font().pointSizeF()));
+    Check(s, s.ui.txtfrmto->text() == kFullRange && s.ui.Label5->text().isEmpty(),
+          QStringLiteral("YES left the displays"));
+    Check(s, TextForm(g.score) == "0" && s.module.mainWindow->cap == 0,
+          QStringLiteral("YES kept the score or entry"));
+}
+
+// OK of a level window that is open, with the given level selected.
+void ApplyLevel(Soak& s, int level) {
+    lvls* window = s.module.levelWindow;
+    if (!Check(s, window && window->isVisible(), QStringLiteral("no level window")))
+        return;
+    Check(s, window->SelectedLevel() == 1,
+          QStringLiteral("level window opens with level %1").arg(window->SelectedLevel()));
+    QRadioButton* const options[] = {window->Option1, window->Option2, window->Option3};
+    options[level - 1]->click();
+    Check(s, window->SelectedLevel() == level, QStringLiteral("level %1 cannot be selected").arg(level));
+    StepClock(s);
+    window->Command1->click();
+    Check(s, !s.module.levelWindow, QStringLiteral("the level window stayed open after OK"));
+    Check(s, s.module.game.chances == ChancesForLevel(level),
+          QStringLiteral("level %1 gave %2 chances").arg(level).arg(s.module.game.chances));
+}
+
+void ChangeLevel(Soak& s, int level) {
+    s.ui.Command1->click();
+    ++s.seen.levelChanges;
+    const GameState& g = s.module.game;
+    Check(s, g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.module.mainWindow->cap == 0,
+          QStringLiteral("Change LEVEL kept the counts"));
+    Check(s, s.ui.txtfrmto->text() == kFullRange && s.ui.Label5->text().isEmpty(),
+          QStringLiteral("Change LEVEL left the displays"));
+    ApplyLevel(s, level);
+}
+
+// Lets the windows paint, and deletes what closed windows left for later.
+void SettleEvents() {
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The recording fake keeps every request; a long run would see that as a leak.
+void ForgetRequests(Soak& s) {
+    FakeServices& f = s.services;
+    Check(s, f.messages.empty(),
+          QStringLiteral("a message was shown: %1").arg(f.messages.empty() ? QString() : f.messages.front()));
+    f.sounds.clear();
+    f.soundPaths.clear();
+    f.fileRequests.clear();
+    f.busyCalls.clear();
+    f.repaintedWindows.clear();
+    f.picturesLoaded.clear();
+    f.messages.clear();
+    f.fileNames.clear();
+}
+
+// The title animation to its end, tick by tick, then LEVEL 1.
+bool StartProgram(Soak& s) {
+    s.module.Main();
+    int ticks = 0;
+    while (s.module.kiv && !s.module.levelWindow && ticks < 1000) {
+        s.module.kiv->Timer1Tick();
+        ++ticks;
+    }
+    Check(s, s.services.sounds == std::vector<QString>{QStringLiteral("begin.wav")},
+          QStringLiteral("the title animation played no begin.wav"));
+    SettleEvents();
+    Check(s, !s.module.kiv && !s.module.ra, QStringLiteral("the title windows outlived the animation"));
+    ApplyLevel(s, 1);
+    if (!Check(s, s.module.mainWindow != nullptr, QStringLiteral("no main window after OK")))
+        return false;
+    std::printf("title animation: %d ticks\n", ticks);
+    return FindControls(s);
+}
+
+bool PlayGame(Soak& s) {
+    s.roundsWon = 0;
+    s.round = 0;
+    if (s.game % 5 == 4)
+        ChangeLevel(s, 1 + (s.game / 5) % 3);
+    for (s.round = 0; s.round < 5 && s.faults.isEmpty(); ++s.round) {
+        // Rounds alternate between won and lost; the fifth is won in even games.
+        const bool win = (s.game + s.round) % 2 == 0;
+        PlayRound(s, win);
+    }
+    s.round = 4;
+    if (s.faults.isEmpty()) {
+        Paint(s);
+        PressYes(s);
+    }
+    SettleEvents();
+    ForgetRequests(s);
+    Check(s, QApplication::topLevelWidgets().size() == 1,
+          QStringLiteral("%1 windows exist between games").arg(QApplication::topLevelWidgets().size()));
+    return s.faults.isEmpty();
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--games" && hasValue)
+            options.games = std::atoi(argv[++i]);
+        else if (arg == "--max-growth-kb" && hasValue)
+            options.maxGrowthKb = std::atol(argv[++i]);
+        else
+            return false;
+    }
+    return options.games >= 2;
+}
+
+int RunSoak(const Options& options, FakeServices& services, const QString& saveFolder) {
+    Module1 module(services);
+    Soak s{.services = services, .module = module, .saveFolder = saveFolder};
+    if (!StartProgram(s)) {
+        for (const QString& fault : s.faults)
+            std::printf("FAULT: %s\n", qPrintable(fault));
+        return 1;
+    }
+
+    // The first games fill the caches of fonts, glyphs and pictures for every
+    // screen the game has (the second game alone adds about 2 MB), so growth
+    // is judged from the end of the warm-up: the fifth game, the first with
+    // Change LEVEL, after both kinds of game end and both ways of submitting.
+    const int warmUp = std::min(5, options.games - 1);
+    Memory afterFirst;
+    Memory afterWarmUp;
+    int objectsAfterFirst = 0;
+    for (s.game = 0; s.game < options.games; ++s.game) {
+        if (!PlayGame(s))
+            break;
+        const int objects = int(module.mainWindow->findChildren<QObject*>().size());
+        if (s.game == 0) {
+            afterFirst = MemoryNow();
+            objectsAfterFirst = objects;
+            std::printf("after game 1: %s, %d objects in the main window\n", qPrintable(afterFirst.Text()),
+                        objects);
+        } else {
+            Check(s, objects == objectsAfterFirst,
+                  QStringLiteral("the main window holds %1 objects, %2 after the first game")
+                      .arg(objects)
+                      .arg(objectsAfterFirst));
+        }
+        if (s.game + 1 == warmUp) {
+            afterWarmUp = MemoryNow();
+            std::printf("after game %d (warm-up): %s\n", warmUp, qPrintable(afterWarmUp.Text()));
+        }
+        if ((s.game + 1) % 100 == 0)
+            std::printf("after game %d: %s\n", s.game + 1, qPrintable(MemoryNow().Text()));
+        std::fflush(stdout);
+    }
+    const int played = s.faults.isEmpty() ? options.games : s.game;
+    const Memory afterLast = MemoryNow();
+    const long rssGrowth = afterLast.rssKb - afterWarmUp.rssKb;
+    const long heapGrowth = afterLast.heapKb - afterWarmUp.heapKb;
+    std::printf("played %d games, %zu different hidden numbers\n", played, s.targets.size());
+    std::printf(
+        "VmRSS after game 1: %ld kB, after game %d: %ld kB (%+ld kB since game 1, %+ld kB since game %d); "
+        "VmHWM %ld kB\n",
+        afterFirst.rssKb, played, afterLast.rssKb, afterLast.rssKb - afterFirst.rssKb, rssGrowth, warmUp,
+        StatusKb("VmHWM"));
+    std::printf("heap in use after game 1: %ld kB, after game %d: %ld kB (%+ld kB since game %d)\n",
+                afterFirst.heapKb, played, afterLast.heapKb, heapGrowth, warmUp);
+
+    const Seen& n = s.seen;
+    std::printf(
+        "done: %d out of range, %d misses, %d+%d narrowings, %d rounds won, %d lost, fifth round %d won "
+        "and %d lost, %d YES, %d SAVE, %d OPEN, %d Change LEVEL, %d \"+\" keys, %d feedback ticks\n",
+        n.outOfRange, n.misses, n.lowNarrowings, n.highNarrowings, n.roundsWon, n.roundsLost, n.fifthWon,
+        n.fifthLost, n.yes, n.saves, n.opens, n.levelChanges, n.plusKeys, n.timerTicks);
+    if (s.faults.isEmpty()) {
+        Check(s, s.targets.size() > 20, QStringLiteral("the hidden numbers hardly varied"));
+        const bool covered = n.outOfRange && n.misses && n.lowNarrowings && n.highNarrowings && n.roundsWon &&
+                             n.roundsLost && n.fifthWon && n.fifthLost && n.yes && n.saves && n.opens &&
+                             n.plusKeys && n.timerTicks && (n.levelChanges || options.games < 5);
+        Check(s, covered, QStringLiteral("some outcome never happened"));
+    }
+    for (const QString& fault : s.faults)
+        std::printf("FAULT: %s\n", qPrintable(fault));
+    if (!s.faults.isEmpty())
+        return 1;
+
+    // Measured on the reference machine: 56 kB from game 5 to game 40 and
+    // 116 kB to game 1000, flat after about game 200.
+    const long allowed =
+        options.maxGrowthKb >= 0 ? options.maxGrowthKb : (options.games >= 1000 ? 2048 : 1024);
+#ifdef KIVRA_SOAK_UNDER_ASAN
+    // The sanitizer's quarantine holds freed blocks by design, so resident
+    // memory says nothing here; LeakSanitizer judges leaks at exit instead.
+    std::printf("memory growth not judged under AddressSanitizer (allowed would be %ld kB)\n", allowed);
+#else
+    if (rssGrowth > allowed || heapGrowth > allowed) {
+        std::printf(
+            "FAULT: memory grew after the warm-up by %ld kB resident and %ld kB of heap, more than the %ld "
+            "kB allowed\n",
+            rssGrowth, heapGrowth, allowed);
+        return 1;
+    }
+    std::printf("memory growth after the warm-up within the %ld kB allowed\n", allowed);
+#endif
+    return 0;
+}
+
+QtMessageHandler qtMessages = nullptr;
+
+// The off-screen platform warns at every raise(), and the level window raises
+// itself at each opening: a thousand games would bury the report.
+void DropRaiseWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support raise()"))
+        return;
+    qtMessages(type, context, message);
+}
+
+} // namespace
+} // namespace kivra
+
+int main(int argc, char** argv) {
+    // Off screen unless told otherwise: no display is needed, none is touched.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    kivra::Options options;
+    if (!kivra::ParseOptions(argc, argv, options)) {
+        std::fprintf(stderr, "usage: %s [--games N (at least 2)] [--max-growth-kb K]\n", argv[0]);
+        return 2;
+    }
+    kivra::qtMessages = qInstallMessageHandler(kivra::DropRaiseWarnings);
+    QApplication app(argc, argv);
+    kivra::platform::InstallFontSubstitutions();
+
+    QTemporaryDir saveFolder;
+    if (!saveFolder.isValid()) {
+        std::fprintf(stderr, "kivra_soak: no temporary folder for the saved games\n");
+        return 1;
+    }
+    kivra::platform::FakeServices services;
+    return kivra::RunSoak(options, services, saveFolder.path());
+}
