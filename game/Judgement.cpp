@@ -16,6 +16,20 @@ void AddRoundPoints(GameState& game) {
     game.score = Number(game.score.value + 20);
 }
 
+// A round is over: its count starts again, and the game's fifth round ends
+// the game instead of making another round due.
+void EndRound(GameState& game, Judgement& j, Outcome roundOutcome, GameOverCause fifthRoundCause) {
+    game.tries = 0;
+    if (game.rounds == 4) {
+        j.outcome = Outcome::GameOver;
+        j.cause = fifthRoundCause;
+        game.rounds = 0;
+    } else {
+        j.outcome = roundOutcome;
+        game.rounds = OneMore(game.rounds);
+    }
+}
+
 } // namespace
 
 bool NextRoundDue(const Judgement& j) {
@@ -46,19 +60,10 @@ Judgement JudgeTry(GameState& game, double& cap) {
         return j;
     }
 
-    const bool fifthRound = game.rounds == 4;
     if (attempt == game.target) {
         AddRoundPoints(game);
         cap = 0;
-        game.tries = 0;
-        if (fifthRound) {
-            j.outcome = Outcome::GameOver;
-            j.cause = GameOverCause::FifthRoundWon;
-            game.rounds = 0;
-        } else {
-            j.outcome = Outcome::RoundWon;
-            game.rounds = OneMore(game.rounds);
-        }
+        EndRound(game, j, Outcome::RoundWon, GameOverCause::FifthRoundWon);
         return j;
     }
 
@@ -67,15 +72,7 @@ Judgement JudgeTry(GameState& game, double& cap) {
     // still end at the next miss rather than run on with negative chances.
     if (game.tries >= game.chances) {
         cap = 0;
-        game.tries = 0;
-        if (fifthRound) {
-            j.outcome = Outcome::GameOver;
-            j.cause = GameOverCause::FifthRoundLost;
-            game.rounds = 0;
-        } else {
-            j.outcome = Outcome::RoundLost;
-            game.rounds = OneMore(game.rounds);
-        }
+        EndRound(game, j, Outcome::RoundLost, GameOverCause::FifthRoundLost);
         return j;
     }
 
