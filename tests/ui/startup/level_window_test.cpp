@@ -113,6 +113,10 @@ struct ChoiceCase {
     int chances;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.how;
+}
+
 class LevelChoice : public LevelWindow, public testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(LevelChoice, OkAppliesTheSelectedLevelAndStartsARound) {

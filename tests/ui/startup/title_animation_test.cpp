@@ -115,6 +115,10 @@ struct MeetingCase {
     float raLeft;
 };
 
+void PrintTo(const MeetingCase& c, std::ostream* os) {
+    *os << "screen width " << c.screenWidth;
+}
+
 class TitleMeeting : public testing::TestWithParam<MeetingCase> {};
 
 TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
