@@ -6,6 +6,7 @@
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "savegame/SaveOpenCommands.h"
+#include "ui/Labels.h"
 
 #include <QEvent>
 #include <QFile>
@@ -65,14 +66,6 @@ struct FontSpec {
     bool bold = true;
     bool italic = false;
 };
-
-QFont MakeFont(const FontSpec& wanted) {
-    QFont font{QString::fromLatin1(wanted.face)};
-    font.setPointSizeF(wanted.points);
-    font.setBold(wanted.bold);
-    font.setItalic(wanted.italic);
-    return font;
-}
 
 void SetPointSize(QWidget* w, double points) {
     QFont font = w->font();
@@ -207,7 +200,7 @@ void kivra::BuildLayout() {
         button->setAutoDefault(false);
         button->setDefault(false);
         if (row.font.face) {
-            button->setFont(MakeFont(row.font));
+            button->setFont(LayoutFont(row.font.face, row.font.points, row.font.bold, row.font.italic));
             button->setStyleSheet(ButtonStyle(row.background));
         } else {
             button->setStyleSheet(SubmitButtonStyle());
@@ -250,19 +243,16 @@ void kivra::BuildLayout() {
         const char* accessibleDescription; // what a changing caption stands for
     };
     auto addLabel = [&](const LabelSpec& row) {
-        auto* label = new QLabel(QString::fromLatin1(row.caption), this);
-        label->setObjectName(QString::fromLatin1(row.name));
-        label->setGeometry(row.place);
-        label->setFont(MakeFont(row.font));
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, colorFromBgr(row.text));
-        if (row.background) {
-            p.setColor(QPalette::Window, colorFromBgr(*row.background));
-            label->setAutoFillBackground(true);
-        }
-        label->setPalette(p);
+        QLabel* label = MakeLabel(this, {.name = row.name,
+                                         .caption = QString::fromLatin1(row.caption),
+                                         .place = row.place,
+                                         .textBgr = row.text,
+                                         .backBgr = row.background,
+                                         .family = row.font.face,
+                                         .points = row.font.points,
+                                         .bold = row.font.bold,
+                                         .italic = row.font.italic,
+                                         .shown = row.visible});
         if (row.border) {
             label->setFrameStyle(QFrame::Box | QFrame::Plain);
             label->setLineWidth(1);
@@ -280,7 +270,6 @@ void kivra::BuildLayout() {
             label->setAccessibleName(QString::fromLatin1(row.accessibleName));
         if (row.accessibleDescription)
             label->setAccessibleDescription(QString::fromLatin1(row.accessibleDescription));
-        label->setVisible(row.visible);
         *row.label = label;
         others.push_back(label);
     };

@@ -1,7 +1,7 @@
 #include "ui/startup/RA.h"
 
 #include "platform/Twips.h"
-#include "ui/startup/Labels.h"
+#include "ui/Labels.h"
 #include "ui/startup/TitleWindow.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "platform/PlatformChoice.h"
 #include "platform/Twips.h"
-#include "ui/startup/Labels.h"
+#include "ui/Labels.h"
 
 #include <QWidget>
 

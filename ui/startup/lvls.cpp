@@ -1,7 +1,7 @@
 #include "ui/startup/lvls.h"
 
 #include "platform/Twips.h"
-#include "ui/startup/Labels.h"
+#include "ui/Labels.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "ui/startup/Labels.h"
+#include "ui/Labels.h"
 
 #include "platform/Twips.h"
 

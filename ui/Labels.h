@@ -1,6 +1,6 @@
 #pragma once
 
-// The start-up windows give their labels as rows of a table; one row says
+// The windows give their labels as rows of a table; one row says
 // where a label stands, how it looks and whether it shows at start, so each
 // row can be checked against the layout at a glance.
 
