@@ -41,10 +41,18 @@ void DesktopServices::PlaySound(const QString& path) {
 
 QString DesktopServices::AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) {
     const QString qtFilter = QtFileFilter(filter);
+    const QString start = heldFileName_.isEmpty() ? DialogStartFolder() : heldFileName_;
     // No caption of our own: the dialog's standard one says Save or Open.
-    if (kind == FileDialogKind::Save)
-        return QFileDialog::getSaveFileName(parent, QString(), DialogStartFolder(), qtFilter);
-    return QFileDialog::getOpenFileName(parent, QString(), DialogStartFolder(), qtFilter);
+    const QString chosen = kind == FileDialogKind::Save
+                               ? QFileDialog::getSaveFileName(parent, QString(), start, qtFilter)
+                               : QFileDialog::getOpenFileName(parent, QString(), start, qtFilter);
+    if (!chosen.isEmpty())
+        heldFileName_ = chosen;
+    return chosen;
+}
+
+void DesktopServices::HoldFileName(const QString& path) {
+    heldFileName_ = path;
 }
 
 void DesktopServices::ShowMessage(QWidget* parent, const QString& text) {

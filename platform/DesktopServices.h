@@ -14,6 +14,7 @@ class DesktopServices final : public Services {
 public:
     void PlaySound(const QString& path) override;
     QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
+    void HoldFileName(const QString& path) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
     void SetBusyPointer(QWidget* window, bool busy) override;
     QString ProgramFolder() override;
@@ -22,6 +23,10 @@ public:
     float ScreenWidthTwips() override;
     void RepaintNow(QWidget* window) override;
     [[noreturn]] void EndProgram() override;
+
+private:
+    // One dialog serves SAVE and OPEN alike, and it keeps the name last chosen.
+    QString heldFileName_;
 };
 
 // The message box ShowMessage shows, built but not yet shown.

@@ -33,6 +33,10 @@ public:
     // form. Returns the chosen full path, or the empty text on cancel.
     virtual QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) = 0;
 
+    // Makes `path` the name the file dialogs hold, as if it had just been
+    // chosen in one: the next dialog of either kind opens on it.
+    virtual void HoldFileName(const QString& path) = 0;
+
     // A message box titled "KIVRA" with the exclamation icon and one OK button.
     virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
 

@@ -24,7 +24,13 @@ QString FakeServices::AskFileName(QWidget* parent, FileDialogKind kind, const QS
         return {};
     QString name = fileNames.front();
     fileNames.pop_front();
+    if (!name.isEmpty())
+        heldFileName = name;
     return name;
+}
+
+void FakeServices::HoldFileName(const QString& path) {
+    heldFileName = path;
 }
 
 void FakeServices::ShowMessage(QWidget*, const QString& text) {

@@ -36,6 +36,9 @@ struct FakeServices : Services {
     // no answer left, is a cancel.
     std::deque<QString> fileNames;
     std::vector<FileRequest> fileRequests;
+    // The name the dialogs hold: set by HoldFileName and by every answer
+    // that is not a cancel.
+    QString heldFileName;
 
     std::vector<QString> messages;
 
@@ -69,6 +72,7 @@ struct FakeServices : Services {
 
     void PlaySound(const QString& path) override;
     QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
+    void HoldFileName(const QString& path) override;
     void ShowMessage(QWidget* parent, const QString& text) override;
     void SetBusyPointer(QWidget* window, bool busy) override;
     QString ProgramFolder() override;
