@@ -1,0 +1,113 @@
+# Shell helpers for the end-to-end tests, which play the real program on a
+# private X server with the mouse and keyboard. Source it after setting KIVRA
+# and SKIP; it sets up WORK, a clean-up on exit, and the helpers below.
+
+for tool in Xvfb xdotool xwininfo import md5sum; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit $SKIP
+    fi
+done
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+APP_PID=""
+
+cleanup() {
+    if [ -n "$APP_PID" ] && kill -0 "$APP_PID" 2>/dev/null; then
+        kill -9 "$APP_PID" 2>/dev/null
+        wait "$APP_PID" 2>/dev/null
+    fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "--- windows on the screen:" >&2
+        xwininfo -root -tree 2>&1 | grep -E '^ +0x' >&2
+    fi
+    echo "--- program output:" >&2
+    cat "$WORK/kivra.log" >&2 2>/dev/null
+    exit 1
+}
+
+# Runs a command every 100 ms until it succeeds; fails after the given seconds.
+wait_for() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    while ! "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -le 0 ] && return 1
+        sleep 0.1
+    done
+}
+
+# The geometry of every window as "WxH+X+Y", absolute, one a line.
+windows() {
+    xwininfo -root -tree 2>/dev/null | awk '/^ +0x/ { print $(NF - 1) }'
+}
+
+has_window() {
+    windows | grep -qx -- "$1"
+}
+
+lacks_window() {
+    ! has_window "$1"
+}
+
+# The left edges of the title windows (180 x 98 pixels at top 230).
+title_lefts() {
+    xwininfo -root -tree 2>/dev/null | awk '/^ +0x/ && $(NF - 1) ~ /^180x98\+/ && $NF ~ /\+230$/ {
+        split($NF, at, "+"); print at[2] }' | sort -n | tr '\n' ' '
+}
+
+# A checksum of the screen's pixels in a rectangle WxH+X+Y.
+pixels() {
+    import -window root -crop "$1" rgb:- 2>/dev/null | md5sum | cut -d' ' -f1
+}
+
+titles_shown() {
+    [ -n "$(title_lefts)" ]
+}
+
+titles_gone() {
+    [ -z "$(title_lefts)" ]
+}
+
+pixels_differ_from() {
+    [ "$(pixels "$1")" != "$2" ]
+}
+
+# Clicks the centre of a control given in twips, 15 to a pixel.
+click_twips() {
+    local left=$1 top=$2 width=$3 height=$4
+    local x=$(((left + width / 2) / 15)) y=$(((top + height / 2) / 15))
+    xdotool mousemove "$x" "$y" click 1
+}
+
+program_running() {
+    kill -0 "$APP_PID" 2>/dev/null
+}
+
+program_ended() {
+    ! program_running
+}
+
+# Starts a private X server with the screen given as WxHxD and exports its
+# DISPLAY; -displayfd lets it choose a free display number itself and tells it
+# once it accepts connections.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    XVFB_PID=$!
+    wait_for 20 test -s "$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
+    DISPLAY=":$(head -n1 "$WORK/display")"
+    export DISPLAY
+    echo "X server on $DISPLAY"
+}
