@@ -221,6 +221,33 @@ TEST(JudgeTry, CountsFromASavedGameNeverWrap) {
     EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::RoundWon);
     EXPECT_EQ(game.rounds, 32767);
     EXPECT_EQ(game.tries, 0);
+
+    // A wrapped count would fall below the chances and let the round run on.
+    GameState spent = RoundStart(40, 10);
+    spent.tries = 32767;
+    cap = 30;
+    EXPECT_EQ(JudgeTry(spent, cap).outcome, Outcome::RoundLost);
+    EXPECT_EQ(spent.tries, 0);
+}
+
+// Only an edited saved game puts the hidden number outside the range; an
+// attempt on a bound is then in range but must not move that bound inward.
+TEST(JudgeTry, AHiddenNumberOutsideTheRangeLetsABoundNarrowNothing) {
+    struct Case {
+        int target, lowBound, highBound, attempt;
+    };
+    for (const Case c : {Case{60, 0, 50, 50}, Case{20, 30, 100, 30}}) {
+        SCOPED_TRACE(::testing::Message() << "hidden " << c.target << ", attempt " << c.attempt);
+        GameState game = RoundStart(c.target);
+        game.lowBound = static_cast<std::int16_t>(c.lowBound);
+        game.highBound = Number(c.highBound);
+        double cap = c.attempt;
+        const Judgement j = JudgeTry(game, cap);
+        EXPECT_EQ(j.outcome, Outcome::Miss);
+        EXPECT_EQ(j.narrowing, Narrowing::Unchanged);
+        EXPECT_EQ(game.lowBound, c.lowBound);
+        EXPECT_EQ(game.highBound, Number(c.highBound));
+    }
 }
 
 } // namespace

@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"12.", true, 12}, TextCase{"\t9\t", true, 9}, TextCase{"", false, 0},
                       TextCase{"   ", false, 0}, TextCase{"abc", false, 0}, TextCase{"1e3", false, 0},
                       TextCase{".5", false, 0}, TextCase{"4 0", false, 0}, TextCase{"--4", false, 0},
-                      TextCase{"0x10", false, 0}, TextCase{"40,5", false, 0}));
+                      TextCase{"0x10", false, 0}, TextCase{"40,5", false, 0}, TextCase{"\v9", false, 0},
+                      TextCase{"\f9", false, 0}));
 
 TEST(NumberOrText, NumbersAreShownInPlainDecimalForm) {
     EXPECT_EQ(TextForm(Number(0)), "0");
@@ -53,6 +54,7 @@ TEST(NumberOrText, NumbersAreShownInPlainDecimalForm) {
     EXPECT_EQ(TextForm(Number(-32768)), "-32768");
     EXPECT_EQ(TextForm(Number(60.5)), "60.5");
     EXPECT_EQ(TextForm(Number(1e20)), "100000000000000000000");
+    EXPECT_EQ(TextForm(Number(-1e20)), "-100000000000000000000");
 }
 
 TEST(NumberOrText, AHugeTextThatOverflowsIsNotANumber) {

@@ -41,13 +41,17 @@ TEST_F(SaveOpenCommandsTest, FailedSaveKeepsTheEmptyScore) {
     EXPECT_EQ(game, before);
 }
 
-// A score that holds a text other than the empty one stays that text.
+// A score that holds a text other than the empty one stays that text, also
+// a text that reads as 0.
 TEST_F(SaveOpenCommandsTest, SaveKeepsOtherScoreTexts) {
-    GameState game = With(Before(), {2, 3, Text("040", 40), 12, Text("057", 57), 35, 8});
-    const GameState before = game;
-    ASSERT_FALSE(SaveGameToFile(Path("game.kvr"), game));
-    EXPECT_EQ(game, before);
-    EXPECT_EQ(ReadFile(Path("game.kvr")), "2\r\n3\r\n040\r\n12\r\n057\r\n35\r\n8\r\n");
+    for (const NumberOrText& score : {Text("040", 40), Text("00", 0), Text("-0", 0)}) {
+        SCOPED_TRACE(*score.text);
+        GameState game = With(Before(), {2, 3, score, 12, Text("057", 57), 35, 8});
+        const GameState before = game;
+        ASSERT_FALSE(SaveGameToFile(Path("game.kvr"), game));
+        EXPECT_EQ(game, before);
+        EXPECT_EQ(ReadFile(Path("game.kvr")), "2\r\n3\r\n" + *score.text + "\r\n12\r\n057\r\n35\r\n8\r\n");
+    }
 }
 
 // ---------------------------------------------------------------- OPEN

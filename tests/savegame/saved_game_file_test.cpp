@@ -214,6 +214,25 @@ TEST_F(SavedGameFileTest, ReadsTheStartOfALongFile) {
     EXPECT_EQ(game, test::WorkedExampleRead());
 }
 
+// A valid file of seven of the longest lines, far more than a short buffer
+// holds, is read whole: the reader takes all that a saved game may need.
+TEST_F(SavedGameFileTest, ReadsAFileOfTheLongestLines) {
+    const auto padded = [](const std::string& number) {
+        return std::string(kMaxSavedGameLineLength - number.size(), '0') + number;
+    };
+    std::string bytes;
+    for (const char* number : {"2", "3", "40", "12", "57", "35", "8"}) {
+        bytes += padded(number) + "\r\n";
+    }
+    ASSERT_GT(bytes.size(), 3 * 1024u);
+    ASSERT_LE(bytes.size(), kMaxSavedGameBytes);
+    WriteFile(Path("long-lines.kvr"), bytes);
+    GameState game = Before();
+    const std::optional<FileError> error = ReadSavedGameFile(Path("long-lines.kvr"), game);
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(game, With(Before(), {2, 3, Text(padded("40"), 40), 12, Text(padded("57"), 57), 35, 8}));
+}
+
 struct ReadFailure {
     std::string name;
     std::string path; // inside the test's folder unless it starts with '/'
