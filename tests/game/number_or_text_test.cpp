@@ -14,8 +14,19 @@ struct TextCase {
     double value;
 };
 
+// Control bytes as escapes, so a failing case shows which blank it held.
 void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << '"' << c.text << '"';
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    *os << '"';
+    for (const char* p = c.text; *p != '\0'; ++p) {
+        const auto byte = static_cast<unsigned char>(*p);
+        if (byte < 0x20) {
+            *os << "\\x" << kHex[byte >> 4] << kHex[byte & 0x0F];
+        } else {
+            *os << *p;
+        }
+    }
+    *os << '"';
 }
 
 class TextReading : public ::testing::TestWithParam<TextCase> {};
