@@ -162,3 +162,11 @@ focus_window() {
 window_gone() {
     ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
 }
+
+# True once a rectangle shows more than the given number of colours: a
+# control drawn with its text, rather than a bare background.
+shows_more_colours_than() {
+    local count
+    count=$(import -window root -crop "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null)
+    [ -n "$count" ] && [ "$count" -gt "$2" ]
+}

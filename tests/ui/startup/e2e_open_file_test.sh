@@ -65,6 +65,9 @@ printf '2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n8\r\n' >"$WORK/saves/my game.kvr"
 
 # A relative name, with a blank in it, as a terminal would pass it.
 start_and_choose_level "my game.kvr"
+# Border, background and text: the displays are drawn.
+wait_for 10 shows_more_colours_than "$RANGE" 2 || fail "the range display was not drawn"
+wait_for 10 shows_more_colours_than "$CHANCES" 2 || fail "the chances display was not drawn"
 atStart=$(settled_pixels "$RANGE" 10) || fail "the range display did not settle"
 chancesAtStart=$(settled_pixels "$CHANCES" 10) || fail "the chances display did not settle"
 echo "the main window shows the game opened at the start"
