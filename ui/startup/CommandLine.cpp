@@ -9,17 +9,16 @@ namespace {
 
 const char* const kUsage = "Usage: kivra [--help] [--version] [FILE]";
 
-// Written out rather than taken from the parser, whose help text needs the
-// application object that does not exist yet.
-const char* const kHelp = "Usage: kivra [--help] [--version] [FILE]\n"
-                          "\n"
-                          "KIVRA, a number-finding game. Each round hides a whole number from 1 to 99;\n"
-                          "the range shown closes in on it as you guess.\n"
-                          "\n"
-                          "FILE           a saved game (.kvr) to open once the level is chosen, as\n"
-                          "               OPEN would open it; the game goes on from where it was saved\n"
-                          "-h, --help     print this text and exit\n"
-                          "-v, --version  print the version and exit\n";
+// Written out rather than taken from the parser, which takes the program's
+// name for its help text from the application object, not made yet.
+const char* const kHelpBody = "KIVRA, a number-finding game. Each round hides a whole number from 1 to 99;\n"
+                              "the range shown closes in on it as you guess.\n"
+                              "\n"
+                              "FILE           a saved game (.kvr) to open once the level is chosen, as\n"
+                              "               OPEN would open it; the game goes on from where it was saved.\n"
+                              "               Double-clicking a .kvr file in a file manager does the same.\n"
+                              "-h, --help     print this text and exit\n"
+                              "-v, --version  print the version and exit\n";
 
 } // namespace
 
@@ -41,7 +40,7 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& current
     if (!parser.parse(arguments))
         return refuse(parser.errorText());
     if (parser.isSet(help)) {
-        result.out = QString::fromLatin1(kHelp);
+        result.out = QStringLiteral("%1\n\n%2").arg(QLatin1String(kUsage), QLatin1String(kHelpBody));
         return result;
     }
     if (parser.isSet(version)) {
