@@ -12,7 +12,7 @@ readonly BUILD=${1:?usage: install_test.sh <build folder> <e2e script>}
 readonly E2E=${2:?usage: install_test.sh <build folder> <e2e script>}
 readonly SKIP=77
 
-for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli update-mime-database gio xmllint; do
+for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli update-mime-database update-desktop-database gio xmllint; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
 done
 
@@ -75,6 +75,10 @@ printf '2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n8\r\n' >"$WORK/game/my game.kvr"
 found=$(XDG_DATA_HOME="$WORK/home" XDG_DATA_DIRS="$root/usr/share" GIO_USE_VFS=local \
     gio info -a standard::content-type "$WORK/game/my game.kvr" | sed -n 's/^ *standard::content-type: //p')
 [ "$found" = "$TYPE" ] || fail "a .kvr file is known as '$found', not as $TYPE"
+# And the desktop's list of which program opens which type names KIVRA.
+update-desktop-database "$root/usr/share/applications" || fail "update-desktop-database refused the entry"
+grep -qx "$TYPE=kivra.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
+    fail "the desktop database does not offer KIVRA for $TYPE"
 
 # The installed program, started from another folder, must find its data:
 # a missing picture would stop the played game at a message box.
