@@ -143,7 +143,7 @@ windows_titled() {
 # The id of a shown window titled as given whose size is not the given WxH,
 # e.g. a message box beside the main window of the same title.
 other_window_titled() {
-    local title=$1 size=$2 id
+    local title=$1 size=$2 id WINDOW X Y WIDTH HEIGHT SCREEN
     for id in $(windows_titled "$title"); do
         eval "$(xdotool getwindowgeometry --shell "$id")"
         if [ "${WIDTH}x${HEIGHT}" != "$size" ]; then

@@ -24,8 +24,9 @@ mkdir -m 700 "$WORK/runtime"
 mkdir "$WORK/saves"
 
 readonly MAIN_SIZE=800x585
-readonly RANGE=$(twips_rect 5160 1080 4215 495)  # txtfrmto
-readonly CHANCES=$(twips_rect 6600 120 1335 855) # txtch
+RANGE=$(twips_rect 5160 1080 4215 495)  # txtfrmto
+CHANCES=$(twips_rect 6600 120 1335 855) # txtch
+readonly RANGE CHANCES
 readonly BALLOON=121x113+152+248
 
 snapshot() {
@@ -82,6 +83,7 @@ echo "a guess narrowed the opened range"
 # OPEN: the dialog holds the file, so Enter alone opens it again.
 click_twips 0 0 1335 1300 # cmdopen
 dialog=""
+# shellcheck disable=SC2016 # expanded by the eval, in this shell
 wait_for 15 eval 'dialog=$(other_window_titled "[^K].*" "$MAIN_SIZE")' || fail "the Open dialog did not appear"
 snapshot open-dialog
 focus_window "$dialog"
@@ -98,6 +100,7 @@ end_program
 printf '2\r\n3\r\n40\r\n' >"$WORK/saves/broken.kvr"
 start_and_choose_level "$WORK/saves/broken.kvr"
 box=""
+# shellcheck disable=SC2016 # expanded by the eval, in this shell
 wait_for 15 eval 'box=$(other_window_titled KIVRA "$MAIN_SIZE")' || fail "no message box titled KIVRA appeared"
 echo "a message box titled KIVRA appeared"
 sleep 0.3
