@@ -19,6 +19,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick
   clang libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
+  shared-mime-info libglib2.0-bin libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
 )
 

@@ -1,6 +1,7 @@
 #!/bin/bash
 # Proves that an installation lays KIVRA out where a Linux desktop looks for
-# it, that the desktop entry and the AppStream data validate, that the
+# it, that the desktop entry and the AppStream data validate, that a file
+# manager would know a .kvr file as a KIVRA saved game, that the
 # installed program finds its data from any folder, and that the Debian
 # package carries the same files and depends on the libraries and faces used.
 #
@@ -11,7 +12,7 @@ readonly BUILD=${1:?usage: install_test.sh <build folder> <e2e script>}
 readonly E2E=${2:?usage: install_test.sh <build folder> <e2e script>}
 readonly SKIP=77
 
-for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli; do
+for tool in cmake cpack dpkg-deb desktop-file-validate appstreamcli update-mime-database update-desktop-database gio xmllint; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit $SKIP; }
 done
 
@@ -30,6 +31,7 @@ expected=(
     usr/share/kivra/boss2.bmp usr/share/kivra/smile.ico usr/share/kivra/sad.ico
     usr/share/applications/kivra.desktop
     usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml
+    usr/share/mime/packages/kivra.xml
     usr/share/icons/hicolor/scalable/apps/kivra.svg
 )
 for size in 16 32 48 64 128 256; do
@@ -48,6 +50,35 @@ desktop-file-validate "$root/usr/share/applications/kivra.desktop" || fail "the 
 grep -qx 'Categories=Game;LogicGame;' "$root/usr/share/applications/kivra.desktop" || fail "wrong categories"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml" ||
     fail "the AppStream metainfo does not validate"
+
+# Saved games: the desktop entry takes them, the metainfo names their type,
+# and the type itself says what a .kvr file is and how it looks.
+readonly TYPE=application/x-kivra-savedgame
+grep -qx "MimeType=$TYPE;" "$root/usr/share/applications/kivra.desktop" || fail "the desktop entry takes no saved games"
+grep -qx 'Exec=kivra %f' "$root/usr/share/applications/kivra.desktop" || fail "the desktop entry passes no file"
+grep -q "<mediatype>$TYPE</mediatype>" "$root/usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml" ||
+    fail "the metainfo does not name $TYPE"
+mime="$root/usr/share/mime/packages/kivra.xml"
+xmllint --noout "$mime" || fail "the MIME type is not well-formed XML"
+mime_field() {
+    xmllint --xpath "string(//*[local-name()='mime-type'][@type='$TYPE']/$1)" "$mime"
+}
+[ "$(mime_field "*[local-name()='glob']/@pattern")" = '*.kvr' ] || fail "the MIME type does not glob *.kvr"
+[ "$(mime_field "*[local-name()='comment']")" = 'KIVRA saved game' ] || fail "the MIME type has another comment"
+[ "$(mime_field "*[local-name()='icon']/@name")" = kivra ] || fail "the MIME type does not show the game's icon"
+# What the packaging's trigger does on a desktop: build the database, then
+# ask it as a file manager would, looking only in the installed tree.
+XDG_DATA_DIRS="$root/usr/share" update-mime-database "$root/usr/share/mime" || fail "update-mime-database refused the MIME type"
+grep -qx "50:$TYPE:\*.kvr" "$root/usr/share/mime/globs2" || fail "the database does not glob *.kvr"
+mkdir "$WORK/home" "$WORK/game"
+printf '2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n8\r\n' >"$WORK/game/my game.kvr"
+found=$(XDG_DATA_HOME="$WORK/home" XDG_DATA_DIRS="$root/usr/share" GIO_USE_VFS=local \
+    gio info -a standard::content-type "$WORK/game/my game.kvr" | sed -n 's/^ *standard::content-type: //p')
+[ "$found" = "$TYPE" ] || fail "a .kvr file is known as '$found', not as $TYPE"
+# And the desktop's list of which program opens which type names KIVRA.
+update-desktop-database "$root/usr/share/applications" || fail "update-desktop-database refused the entry"
+grep -qx "$TYPE=kivra.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
+    fail "the desktop database does not offer KIVRA for $TYPE"
 
 # The installed program, started from another folder, must find its data:
 # a missing picture would stop the played game at a message box.

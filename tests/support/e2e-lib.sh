@@ -111,3 +111,62 @@ start_x_server() {
     export DISPLAY
     echo "X server on $DISPLAY"
 }
+
+# A control's rectangle given in twips, 15 to a pixel, as "WxH+X+Y".
+twips_rect() {
+    echo "$(($3 / 15))x$(($4 / 15))+$(($1 / 15))+$(($2 / 15))"
+}
+
+# The checksum of a rectangle once it has stayed the same for half a second;
+# fails after the given seconds.
+settled_pixels() {
+    local rect=$1 seconds=$2 previous="" now
+    local tries=$((seconds * 5))
+    while [ "$tries" -gt 0 ]; do
+        sleep 0.1
+        now=$(pixels "$rect")
+        if [ "$now" = "$previous" ]; then
+            sleep 0.4
+            [ "$(pixels "$rect")" = "$now" ] && { echo "$now"; return 0; }
+        fi
+        previous=$now
+        tries=$((tries - 1))
+    done
+    return 1
+}
+
+# The ids of the shown windows whose title is exactly the given text.
+windows_titled() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null
+}
+
+# The id of a shown window titled as given whose size is not the given WxH,
+# e.g. a message box beside the main window of the same title.
+other_window_titled() {
+    local title=$1 size=$2 id WINDOW X Y WIDTH HEIGHT SCREEN
+    for id in $(windows_titled "$title"); do
+        eval "$(xdotool getwindowgeometry --shell "$id")"
+        if [ "${WIDTH}x${HEIGHT}" != "$size" ]; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Gives a window the keyboard, as a window manager would on a click.
+focus_window() {
+    xdotool windowfocus --sync "$1"
+}
+
+window_gone() {
+    ! xwininfo -id "$1" 2>/dev/null | grep -q 'IsViewable'
+}
+
+# True once a rectangle shows more than the given number of colours: a
+# control drawn with its text, rather than a bare background.
+shows_more_colours_than() {
+    local count
+    count=$(import -window root -crop "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null)
+    [ -n "$count" ] && [ "$count" -gt "$2" ]
+}

@@ -619,8 +619,11 @@ void kivra::SaveGame() {
 
 void kivra::OpenGame() {
     const QString path = services_.AskFileName(this, FileDialogKind::Open, QString::fromLatin1(kOpenFilter));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        OpenGameFile(path);
+}
+
+void kivra::OpenGameFile(const QString& path) {
     services_.SetBusyPointer(this, true);
     const OpenedGame opened = OpenGameFromFile(QFile::encodeName(path).toStdString(), game_, cap);
     if (!opened.error) {

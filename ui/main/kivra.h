@@ -45,6 +45,10 @@ public:
     void SaveGame();
     void OpenGame();
 
+    // OPEN once the file is chosen: reads the saved game at `path` and shows
+    // it, or names the file and the fault in a message and changes nothing.
+    void OpenGameFile(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -6,6 +6,8 @@
 #include "ui/startup/RA.h"
 #include "ui/startup/lvls.h"
 
+#include <utility>
+
 namespace kivra {
 
 Module1::Module1(platform::Services& services) : services(services) {}
@@ -58,6 +60,16 @@ void Module1::ApplyLevel() {
 
     const bool gameOver = StartRound(game, [this] { return services.CurrentTime(); });
     mainWindow->ShowRoundStart(gameOver);
+
+    // Opened only after the round start, so that the file's range and
+    // chances are what the displays end on, as if OPEN had been pressed now.
+    if (!savedGameToOpen.isEmpty()) {
+        const QString path = std::exchange(savedGameToOpen, QString());
+        // Held even when the file is refused: the player named it, and the
+        // dialogs then start beside it.
+        services.HoldFileName(path);
+        mainWindow->OpenGameFile(path);
+    }
 }
 
 } // namespace kivra

@@ -38,6 +38,10 @@ public:
     GameState game;
     platform::Services& services;
 
+    // A saved game named on the command line, as an absolute path: the first
+    // applied level opens it as OPEN would, and then it is cleared.
+    QString savedGameToOpen;
+
     // Each window is made when first shown. The title windows and the level
     // window delete themselves when closed, which clears these pointers.
     QPointer<KIV> kiv;

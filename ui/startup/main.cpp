@@ -4,11 +4,40 @@
 #include "platform/DesktopServices.h"
 #include "platform/Fonts.h"
 #include "platform/PlatformChoice.h"
+#include "ui/startup/CommandLine.h"
 #include "ui/startup/Module1.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// Reads the command line before any application object exists, so that
+// --help, --version and a refusal work without a display. Returns the exit
+// code when the program is to end here.
+std::optional<int> ReadArguments(int argc, char** argv, QString& savedGame) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const kivra::CommandLine line = kivra::ReadCommandLine(arguments, QDir::currentPath());
+    std::fputs(line.out.toLocal8Bit().constData(), stdout);
+    std::fputs(line.err.toLocal8Bit().constData(), stderr);
+    if (!line.play)
+        return line.exitCode;
+    savedGame = line.savedGame;
+    return std::nullopt;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    QString savedGame;
+    if (const std::optional<int> exitCode = ReadArguments(argc, argv, savedGame))
+        return *exitCode;
+
     // Before the QApplication: it picks its windowing platform when made.
     kivra::platform::ChoosePlatform();
 
@@ -25,6 +54,7 @@ int main(int argc, char** argv) {
 
     kivra::platform::DesktopServices services;
     kivra::Module1 module(services);
+    module.savedGameToOpen = savedGame;
     module.Main();
     return QApplication::exec();
 }

@@ -1,0 +1,188 @@
+// A saved game named on the command line: the first applied level opens it
+// through OPEN's own path after the round start, so that its displays are
+// the ones left on the screen, and a refused file leaves the new round.
+
+#include "FakeServices.h"
+#include "QtPrinting.h"
+#include "ui/main/kivra.h"
+#include "ui/startup/Module1.h"
+#include "ui/startup/lvls.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kivra {
+namespace {
+
+using platform::FakeServices;
+
+// Two rounds won, three tries used in the third round at level 2.
+const QByteArray kWorkedExample = "2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n8\r\n";
+
+class OpenAtStart : public testing::Test {
+protected:
+    OpenAtStart() {
+        fake.placeholderPictures = true;
+        // Minute 30, second 15: a new round's hidden number is 26.
+        fake.now = TimeOfDay{12, 30, 15};
+    }
+
+    QString Write(const char* name, const QByteArray& bytes) {
+        const QString path = folder.filePath(QString::fromLatin1(name));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    // The finale's opening of the level window, then the player's choice.
+    void ChooseLevel(Qt::Key key = Qt::Key_Return) {
+        module.OpenLevelWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(module.levelWindow));
+        if (key != Qt::Key_Return)
+            QTest::keyClick(QApplication::focusWidget(), key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QString MainText(const char* name) {
+        if (!module.mainWindow)
+            return QStringLiteral("<no main window>");
+        auto* label = module.mainWindow->findChild<QLabel*>(QString::fromLatin1(name));
+        return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
+    }
+
+    QTemporaryDir folder;
+    FakeServices fake;
+    Module1 module{fake};
+};
+
+TEST_F(OpenAtStart, TheFileIsOpenedAfterTheRoundStartAndItsTextsStayOnTheDisplays) {
+    // Proves the round starts first (the clock is read for it) and the file
+    // then replaces its values and texts, the entry included, and the
+    // dialogs hold the file.
+    const QString path = Write("my game.kvr", kWorkedExample);
+    module.savedGameToOpen = path;
+
+    ChooseLevel();
+
+    EXPECT_EQ(fake.clockReads, 2);
+    EXPECT_TRUE(fake.messages.empty()) << fake.messages.front().toStdString();
+    EXPECT_EQ(module.game.rounds, 2);
+    EXPECT_EQ(module.game.tries, 3);
+    EXPECT_EQ(module.game.score.text, std::optional<std::string>("40"));
+    EXPECT_EQ(module.game.lowBound, 12);
+    EXPECT_EQ(module.game.highBound.text, std::optional<std::string>("57"));
+    EXPECT_EQ(module.game.target, 35);
+    EXPECT_EQ(module.game.chances, 8);
+    EXPECT_EQ(MainText("txtfrmto"), "FROM 12 TO 57");
+    EXPECT_EQ(MainText("txtch"), "5");
+    EXPECT_EQ(module.mainWindow->cap, 0);
+    EXPECT_EQ(fake.heldFileName, path);
+    EXPECT_EQ(fake.busyCalls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(fake.fileRequests.empty());
+    EXPECT_TRUE(module.savedGameToOpen.isEmpty());
+}
+
+struct RefusedCase {
+    const char* what;
+    const char* name;
+    const char* bytes; // nullptr: no such file
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class RefusedAtStart : public OpenAtStart, public testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(RefusedAtStart, NamesTheFileInAMessageAndTheNewRoundGoesOn) {
+    // Proves a refused file changes nothing of the round just started, and
+    // the message names it; the dialogs hold it all the same.
+    const RefusedCase c = GetParam();
+    const QString path =
+        c.bytes ? Write(c.name, QByteArray(c.bytes)) : folder.filePath(QString::fromLatin1(c.name));
+    module.savedGameToOpen = path;
+
+    ChooseLevel();
+
+    ASSERT_EQ(fake.messages.size(), 1u);
+    EXPECT_TRUE(fake.messages.front().contains(path)) << fake.messages.front().toStdString();
+    EXPECT_EQ(module.game.rounds, 0);
+    EXPECT_EQ(module.game.tries, 0);
+    EXPECT_EQ(module.game.score, Number(0));
+    EXPECT_EQ(module.game.lowBound, 0);
+    EXPECT_EQ(module.game.highBound, Number(100));
+    EXPECT_EQ(module.game.target, 26);
+    EXPECT_EQ(module.game.chances, 10);
+    // The window's starting text, which a round start leaves alone.
+    EXPECT_EQ(MainText("txtfrmto"), "     FROM 1 TO 100");
+    EXPECT_EQ(MainText("txtch"), "10");
+    EXPECT_EQ(fake.heldFileName, path);
+    EXPECT_FALSE(fake.busy);
+    ASSERT_TRUE(module.mainWindow);
+    EXPECT_TRUE(module.mainWindow->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedAtStart,
+    testing::Values(RefusedCase{"Missing", "gone.kvr", nullptr},
+                    RefusedCase{"EndsAfterFourLines", "short.kvr", "2\r\n3\r\n40\r\n12\r\n"},
+                    RefusedCase{"LetterInTheHiddenNumber", "letter.kvr",
+                                "2\r\n3\r\n40\r\n12\r\n57\r\n3x\r\n8\r\n"}),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.what); });
+
+TEST_F(OpenAtStart, OnlyTheFirstAppliedLevelOpensTheFile) {
+    // Proves a later Change LEVEL and OK start a plain round at the new
+    // level, even when the file on disk has changed meanwhile.
+    const QString path = Write("game.kvr", kWorkedExample);
+    module.savedGameToOpen = path;
+    ChooseLevel();
+    ASSERT_EQ(module.game.target, 35);
+    Write("game.kvr", "0\r\n0\r\n0\r\n0\r\n100\r\n77\r\n5\r\n");
+
+    QTest::mouseClick(module.mainWindow->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    ChooseLevel(Qt::Key_Tab);
+
+    EXPECT_EQ(module.game.chances, 8);
+    EXPECT_EQ(module.game.target, 26);
+    EXPECT_EQ(module.game.tries, 0);
+    EXPECT_EQ(MainText("txtch"), "8");
+    EXPECT_EQ(fake.busyCalls.size(), 2u);
+}
+
+TEST_F(OpenAtStart, AnOkRefusedForWantOfALevelLeavesTheFileForTheNextOk) {
+    // Proves the file waits for a level that is really applied.
+    module.savedGameToOpen = Write("game.kvr", kWorkedExample);
+    module.OpenLevelWindow();
+    lvls* window = module.levelWindow;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->Option1->setAutoExclusive(false);
+    window->Option1->setChecked(false);
+    window->Option1->setAutoExclusive(true);
+
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(fake.messages, std::vector<QString>{"YOU HAVE TO SELECT ONE"});
+    EXPECT_FALSE(module.savedGameToOpen.isEmpty());
+    EXPECT_TRUE(fake.busyCalls.empty());
+
+    QTest::mouseClick(window->Option3, Qt::LeftButton);
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    EXPECT_EQ(module.game.target, 35);
+    EXPECT_EQ(MainText("txtfrmto"), "FROM 12 TO 57");
+    EXPECT_EQ(fake.messages.size(), 1u);
+}
+
+} // namespace
+} // namespace kivra
