@@ -60,7 +60,7 @@ fi
 deb=$(ls "$WORK"/package/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "cpack made no .deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libsdl2 libc6 fonts-kristi fonts-liberation qt6-qpa-plugins; do
+for needed in libqt6widgets6 libsdl2 libc6 fonts-kristi fonts-liberation qt6-qpa-plugins qt6-wayland; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
