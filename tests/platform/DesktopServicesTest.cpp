@@ -164,8 +164,8 @@ TEST(PlatformChoice, PrefersXThenWaylandAndLeavesTheUsersChoice) {
         const char* chosen;
     };
     const Case cases[] = {
-        {"", true, false, "xcb"},       {"", true, true, "xcb"},          {"", false, true, "wayland"},
-        {"", false, false, "none"},     {"wayland", true, true, ""},      {"offscreen", false, false, ""},
+        {"", true, false, "xcb"},   {"", true, true, "xcb"},     {"", false, true, "wayland"},
+        {"", false, false, "none"}, {"wayland", true, true, ""}, {"offscreen", false, false, ""},
         {"xcb", false, true, ""},
     };
     for (const Case& c : cases)

@@ -191,15 +191,16 @@ TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCent
     EXPECT_EQ(module.ra->geometry(), c.raWindow);
 }
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, TitleStartPlace,
-                         testing::Values(StartCase{12000, -2580, 11850, {-172, 230, 180, 98}, {790, 230, 180, 98}},
-                                         StartCase{9600, -3780, 10650, {-252, 230, 180, 98}, {710, 230, 180, 98}},
-                                         StartCase{15360, -900, 13530, {-60, 230, 180, 98}, {902, 230, 180, 98}},
-                                         StartCase{19200, 1020, 15450, {68, 230, 180, 98}, {1030, 230, 180, 98}},
-                                         StartCase{28800, 5820, 20250, {388, 230, 180, 98}, {1350, 230, 180, 98}}),
-                         [](const testing::TestParamInfo<StartCase>& info) {
-                             return "Width" + std::to_string(int(info.param.screenWidth));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ScreenWidths, TitleStartPlace,
+    testing::Values(StartCase{12000, -2580, 11850, {-172, 230, 180, 98}, {790, 230, 180, 98}},
+                    StartCase{9600, -3780, 10650, {-252, 230, 180, 98}, {710, 230, 180, 98}},
+                    StartCase{15360, -900, 13530, {-60, 230, 180, 98}, {902, 230, 180, 98}},
+                    StartCase{19200, 1020, 15450, {68, 230, 180, 98}, {1030, 230, 180, 98}},
+                    StartCase{28800, 5820, 20250, {388, 230, 180, 98}, {1350, 230, 180, 98}}),
+    [](const testing::TestParamInfo<StartCase>& info) {
+        return "Width" + std::to_string(int(info.param.screenWidth));
+    });
 
 TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
     // Proves "enabled with interval 0" is a timer at rest, not Qt's
