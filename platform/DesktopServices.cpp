@@ -75,7 +75,7 @@ QString DesktopServices::ProgramFolder() {
 }
 
 Picture DesktopServices::LoadPicture(const QString& path) {
-    return LoadPictureFile(path);
+    return LoadPictureFile(path, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 TimeOfDay DesktopServices::CurrentTime() {

@@ -28,6 +28,7 @@ expected=(
     usr/share/kivra/begin.wav usr/share/kivra/right.wav usr/share/kivra/wrong.wav
     usr/share/kivra/lose.wav usr/share/kivra/score.wav
     usr/share/kivra/boss2.bmp usr/share/kivra/smile.ico usr/share/kivra/sad.ico
+    usr/share/kivra/boss2@2x.png usr/share/kivra/smile@2x.png usr/share/kivra/sad@2x.png
     usr/share/applications/kivra.desktop
     usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml
     usr/share/icons/hicolor/scalable/apps/kivra.svg

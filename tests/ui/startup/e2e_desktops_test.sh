@@ -118,12 +118,18 @@ scale2)
     wait_for 10 has_window 1600x1170+0+0 || fail "Enter did not bring up the main window"
     sleep 0.5
     [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/main-scale2.png"
-    # The host at 0, 5040 twips: 440 x 498 device pixels show above the window's bottom.
-    convert "$ASSETS/data/boss2.bmp" -filter point -resize 200% -crop 440x498+0+0 +repage "$WORK/host-upscaled.png"
-    convert "$ASSETS/data/boss2@2x.png" -crop 440x498+0+0 +repage "$WORK/host-sharp.png"
-    screen_matches 440x498+0+672 "$WORK/host-upscaled.png" && fail "the host is the 1x picture upscaled"
-    screen_matches 440x498+0+672 "$WORK/host-sharp.png" || fail "the host is not its sharp version"
+    # The host at 0, 5040 twips, below the EXIT button that overlaps its top:
+    # 440 x 458 device pixels from its 40th row down to the window's bottom.
+    convert "$ASSETS/data/boss2.bmp" -filter point -resize 200% -crop 440x458+0+40 +repage "$WORK/host-upscaled.png"
+    convert "$ASSETS/data/boss2@2x.png" -crop 440x458+0+40 +repage "$WORK/host-sharp.png"
+    screen_matches 440x458+0+712 "$WORK/host-upscaled.png" && fail "the host is the 1x picture upscaled"
+    screen_matches 440x458+0+712 "$WORK/host-sharp.png" || fail "the host is not its sharp version"
     echo "the host is drawn from its sharp version"
+    # The submit button at 5640, 6840 twips, its 460 x 186 picture centred.
+    convert "$ASSETS/layout/cmdg.bmp" -filter point -resize 200% "$WORK/submit-upscaled.png"
+    screen_matches 460x186+754+916 "$WORK/submit-upscaled.png" && fail "the submit button is the 1x picture upscaled"
+    screen_matches 460x186+754+916 "$ASSETS/layout/cmdg@2x.bmp" || fail "the submit button is not its sharp version"
+    echo "the submit button is drawn from its sharp version"
     exit_with_exit_button 2
     ;;
 nodisplay)
