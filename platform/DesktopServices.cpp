@@ -104,8 +104,8 @@ void DesktopServices::RepaintNow(QWidget* window) {
     // timer, no input and no socket handled, so that the compositor has the
     // frame before a blocking sound starts.
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
-                                        QEventLoop::X11ExcludeTimers);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
 }
 
 void DesktopServices::EndProgram() {
