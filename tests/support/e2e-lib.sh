@@ -117,15 +117,17 @@ start_x_server() {
 # waits until it has taken charge of the screen. Sets WM_PID.
 WM_PID=""
 start_window_manager() {
+    local name=$1
     mkdir -p "$WORK/wm-home/.config"
     case "$1" in
     openbox) set -- openbox --sm-disable ;;
-    xfwm4) set -- xfwm4 --compositor=off --sm-client-disable ;;
+    # xfwm4 reads its settings through xfconf, which needs a D-Bus session.
+    xfwm4) set -- dbus-run-session -- xfwm4 --compositor=off --sm-client-disable ;;
     esac
     HOME="$WORK/wm-home" XDG_CONFIG_HOME="$WORK/wm-home/.config" "$@" >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
-    wait_for 20 window_manager_running || { cat "$WORK/wm.log" >&2; fail "the window manager $1 did not start"; }
-    echo "window manager $1 running"
+    wait_for 20 window_manager_running || { cat "$WORK/wm.log" >&2; fail "the window manager $name did not start"; }
+    echo "window manager $name running"
 }
 
 # A window manager that follows the desktop conventions names itself on the root window.

@@ -7,7 +7,8 @@
 # say so in one line and end with exit status 1.
 #
 # Usage: e2e_desktops_test.sh wide|scale2|nodisplay <path to kivra> <assets folder>
-# Set KIVRA_SCREENSHOTS to a folder to keep the pictures taken.
+# Set KIVRA_SCREENSHOTS to a folder to keep the pictures taken, and
+# KIVRA_WINDOW_MANAGER=xfwm4 to run the wide screen under xfwm4 instead.
 
 set -u
 
@@ -61,7 +62,7 @@ screen_matches() {
 case "$MODE" in
 wide)
     start_x_server 1920x1080x24
-    start_window_manager openbox
+    start_window_manager "${KIVRA_WINDOW_MANAGER:-openbox}"
     start_program
 
     # 28800 twips wide: the windows start at the edges of the 800-pixel stretch
@@ -97,8 +98,8 @@ wide)
     wait_for 10 titles_gone || fail "the title windows did not close"
     sleep 0.5
     xdotool key Return
-    wait_for 10 has_window 800x585+0+0 || fail "Enter did not reach the level window under openbox"
-    echo "Enter applied the level under openbox"
+    wait_for 10 has_window 800x585+0+0 || fail "Enter did not reach the level window under a window manager"
+    echo "Enter applied the level under ${KIVRA_WINDOW_MANAGER:-openbox}"
     exit_with_exit_button 1
     ;;
 scale2)
