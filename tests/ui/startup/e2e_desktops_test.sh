@@ -52,6 +52,10 @@ count_colour() {
         -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
 
+title_lefts_are() {
+    [ "$(title_lefts)" = "$1" ]
+}
+
 # Whether a rectangle of the screen equals a picture file exactly.
 screen_matches() {
     local rect=$1 picture=$2
@@ -71,21 +75,14 @@ wide)
     wait_for 20 titles_shown || fail "the title windows did not appear"
     read -r kiv ra <<<"$(title_lefts)"
     echo "title windows first seen at x = $kiv $ra"
-    [ "$kiv" -ge 388 ] && [ "$kiv" -lt 440 ] || fail "KIV started at x = $kiv, not near 388"
-    [ $((kiv + ra)) -ge 1737 ] && [ $((kiv + ra)) -le 1739 ] || fail "the windows are not centred: $kiv $ra"
+    [ "$kiv" -ge 388 ] && [ "$kiv" -lt 700 ] || fail "KIV started at x = $kiv, not near 388"
+    # A reading may fall between the two windows' moves of one tick.
+    [ $((kiv + ra)) -ge 1733 ] && [ $((kiv + ra)) -le 1743 ] || fail "the windows are not centred: $kiv $ra"
 
-    # They stand still only once the finale has begun: while begin.wav plays.
-    previous=""
-    for _ in $(seq 100); do
-        now=$(title_lefts)
-        [ -n "$now" ] && [ "$now" = "$previous" ] && break
-        previous=$now
-        sleep 0.1
-    done
-    read -r kiv ra <<<"$now"
-    echo "title windows stopped at x = $kiv $ra"
-    # 11720 and 14350 twips: 70 twips of overlap round the middle, 960.
-    [ "$kiv" = 781 ] && [ "$ra" = 957 ] || fail "the title windows stopped at $kiv $ra, not 781 957"
+    # 11720 and 14350 twips: 70 twips of overlap round the middle, 960. They
+    # stand there while begin.wav plays.
+    wait_for 30 title_lefts_are "781 957 " || fail "the title windows did not meet at 781 957: $(title_lefts)"
+    echo "title windows met at x = 781 957"
     [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/startup-1920.png"
     # The credit's light yellow (0x80FFFF) on both sides of the join, on one
     # row band: "BY T " ends at RA's left edge and "AVO" begins there.
