@@ -6,7 +6,9 @@
 #include "platform/Sound.h"
 #include "platform/Twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -75,7 +77,7 @@ QString DesktopServices::ProgramFolder() {
 }
 
 Picture DesktopServices::LoadPicture(const QString& path) {
-    return LoadPictureFile(path);
+    return LoadPictureFile(path, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
 }
 
 TimeOfDay DesktopServices::CurrentTime() {
@@ -97,6 +99,13 @@ void DesktopServices::RepaintNow(QWidget* window) {
     // xcb the backing store's flush also flushes the X connection, so the
     // pixels reach the screen before a blocking sound starts.
     window->repaint();
+    // On Wayland the new frame waits in the program's own queue until the
+    // event loop next wakes up; this wakes it for posted events alone, with no
+    // timer, no input and no socket handled, so that the compositor has the
+    // frame before a blocking sound starts.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers | QEventLoop::X11ExcludeTimers);
 }
 
 void DesktopServices::EndProgram() {

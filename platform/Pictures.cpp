@@ -55,4 +55,22 @@ Picture LoadPictureFile(const QString& path) {
     return Picture{QPixmap::fromImage(best), QString()};
 }
 
+QString SharpVersionPath(const QString& path) {
+    const QFileInfo file(path);
+    const QString folder = path.left(path.size() - file.fileName().size());
+    return folder + file.completeBaseName() + QStringLiteral("@2x.png");
+}
+
+Picture LoadPictureFile(const QString& path, qreal devicePixelRatio) {
+    Picture picture = LoadPictureFile(path);
+    if (!picture.ok() || devicePixelRatio <= 1.0)
+        return picture;
+    QImage sharp(SharpVersionPath(path));
+    if (sharp.size() != picture.pixmap.size() * 2)
+        return picture;
+    QPixmap pixmap = QPixmap::fromImage(std::move(sharp));
+    pixmap.setDevicePixelRatio(2.0);
+    return Picture{pixmap, QString()};
+}
+
 } // namespace kivra::platform

@@ -9,4 +9,14 @@ namespace kivra::platform {
 // names the file and says what is wrong.
 Picture LoadPictureFile(const QString& path);
 
+// The same, for a screen with devicePixelRatio device pixels to a pixel: above
+// 1 the picture is drawn from its sharp version beside it, the file's name
+// with "@2x" added and the extension .png ("boss2@2x.png" beside
+// "boss2.bmp"), at the same size in pixels. The file at path gives that size
+// and stays the picture wherever there is no sharp version of twice its size.
+Picture LoadPictureFile(const QString& path, qreal devicePixelRatio);
+
+// Where the sharp version of a picture file is looked for.
+QString SharpVersionPath(const QString& path);
+
 } // namespace kivra::platform

@@ -8,15 +8,17 @@ cd "$(dirname "$0")/.."
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev
+  libxcb1-dev libwayland-dev
 )
-run_packages=(qt6-qpa-plugins libqt6svg6)
+# qt6-wayland: the game runs on a Wayland desktop that has no X server.
+run_packages=(qt6-qpa-plugins qt6-wayland libqt6svg6)
 # The faces that the font table in platform/Fonts.cpp maps the game's font
 # names onto; the package's dependencies read the same list.
 mapfile -t font_packages < platform/font-packages.txt
 run_packages+=("${font_packages[@]}")
 test_packages=(
   libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
   shared-mime-info libglib2.0-bin libxml2-utils

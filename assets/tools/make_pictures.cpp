@@ -373,13 +373,13 @@ void makeBmp24(const QImage& image, const QString& out) {
 
 // The submit button's raised and pressed looks differ only in their bevel and
 // in the face moving one pixel towards the pressed corner.
-QImage buttonFace(const QString& svg, bool pressed) {
-    const int width = 230, height = 93, edge = 3;
+QImage buttonFace(const QString& svg, bool pressed, int scale = 1) {
+    const int width = 230 * scale, height = 93 * scale, edge = 3 * scale;
     const QImage face = render(svg, width, height);
     QImage button(width, height, QImage::Format_ARGB32);
     button.fill(QColor(0x80, 0x80, 0x00));
     QPainter painter(&button);
-    painter.drawImage(pressed ? 1 : 0, pressed ? 1 : 0, face);
+    painter.drawImage(pressed ? scale : 0, pressed ? scale : 0, face);
     const QColor light(0xD8, 0xD8, 0x70), dark(0x38, 0x38, 0x00);
     const QColor topLeft = pressed ? dark : light;
     const QColor bottomRight = pressed ? light : dark;
@@ -393,8 +393,47 @@ QImage buttonFace(const QString& svg, bool pressed) {
     }
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(0, 0, width - 1, height - 1);
+    for (int i = 0; i < scale; ++i) {
+        painter.drawRect(i, i, width - 1 - 2 * i, height - 1 - 2 * i);
+    }
     return button;
+}
+
+// The sharp versions for screens of twice the usual pixel density, drawn from
+// the same drawings at twice the size. The run-time pictures keep their
+// sixteen colours, so that both versions look alike; PNG keeps them small.
+void savePng(const QImage& image, const QString& out) {
+    if (!image.save(out, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        std::exit(1);
+    }
+}
+
+QImage toImage(const IndexedPicture& picture, const Palette16& palette) {
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x) {
+            const std::size_t at = static_cast<std::size_t>(y * picture.width + x);
+            image.setPixel(
+                x, y, picture.transparent[at] ? qRgba(0, 0, 0, 0) : palette.colours[picture.indices[at]]);
+        }
+    }
+    return image;
+}
+
+void makePng16(const QString& svg, int width, int height, bool seeThrough, const QString& out) {
+    std::vector<bool> mask;
+    const QImage flat = flattenOnWindow(render(svg, width, height), &mask);
+    if (!seeThrough) {
+        std::fill(mask.begin(), mask.end(), false);
+    }
+    const Palette16 palette = choosePalette({flat}, {mask});
+    savePng(toImage(reduce(flat, mask, palette), palette), out);
+}
+
+void makePng24(const QImage& image, const QString& out) {
+    std::vector<bool> mask;
+    savePng(flattenOnWindow(image, &mask).convertToFormat(QImage::Format_RGB888), out);
 }
 
 } // namespace
@@ -423,6 +462,15 @@ int main(int argc, char** argv) {
     makeBmp24(buttonFace(src.filePath("cmdg.svg"), false), assets.filePath("layout/cmdg.bmp"));
     makeBmp24(buttonFace(src.filePath("cmdg.svg"), true), assets.filePath("layout/cmdg_pressed.bmp"));
     makeBmp24(render(src.filePath("logo.svg"), 80, 65), assets.filePath("layout/logo.bmp"));
+
+    makePng16(src.filePath("boss2.svg"), 440, 524, false, assets.filePath("data/boss2@2x.png"));
+    makePng16(src.filePath("smile.svg"), 64, 64, true, assets.filePath("data/smile@2x.png"));
+    makePng16(src.filePath("sad.svg"), 64, 64, true, assets.filePath("data/sad@2x.png"));
+    // Qt's style sheets, which draw the submit button, look for the sharp
+    // picture under the name of the usual one with "@2x" added.
+    makeBmp24(buttonFace(src.filePath("cmdg.svg"), false, 2), assets.filePath("layout/cmdg@2x.bmp"));
+    makeBmp24(buttonFace(src.filePath("cmdg.svg"), true, 2), assets.filePath("layout/cmdg_pressed@2x.bmp"));
+    makePng24(render(src.filePath("logo.svg"), 160, 130), assets.filePath("layout/logo@2x.png"));
 
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("icons/kivra_%1.png").arg(size);

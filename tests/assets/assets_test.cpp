@@ -99,6 +99,40 @@ TEST(RunTimePictures, LoadFromTheDataFolderWithTheirSizesAndDepth) {
     }
 }
 
+// The sharp versions for scale factor 2 are drawn from the same drawings at
+// exactly twice the size of the pictures they stand in for, so that they
+// fill the same place.
+TEST(SharpPictures, AreTwiceTheSizeOfTheUsualOnes) {
+    struct Pair {
+        QString usual;
+        QString sharp;
+    };
+    const std::vector<Pair> pairs = {
+        {dataFile("boss2.bmp"), dataFile("boss2@2x.png")},
+        {dataFile("smile.ico"), dataFile("smile@2x.png")},
+        {dataFile("sad.ico"), dataFile("sad@2x.png")},
+        {kSubmitPicture, ":/kivra/cmdg@2x.bmp"},
+        {kSubmitPressedPicture, ":/kivra/cmdg_pressed@2x.bmp"},
+        {kLevelLogoPicture, ":/kivra/logo@2x.png"},
+    };
+    for (const Pair& pair : pairs) {
+        SCOPED_TRACE(pair.sharp.toStdString());
+        const QImage usual(pair.usual);
+        const QImage sharp(pair.sharp);
+        ASSERT_FALSE(sharp.isNull());
+        EXPECT_EQ(sharp.size(), usual.size() * 2);
+        // the same picture: shrunk back it is close to the usual one
+        const QImage shrunk = sharp.scaled(usual.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage reference = usual.convertToFormat(QImage::Format_ARGB32);
+        long long difference = 0;
+        for (int y = 0; y < usual.height(); ++y)
+            for (int x = 0; x < usual.width(); ++x)
+                difference += std::abs(qGray(shrunk.pixel(x, y)) - qGray(reference.pixel(x, y)));
+        EXPECT_LT(difference / (usual.width() * usual.height()), 24);
+    }
+}
+
 // The faces are round: their corners show the window through the icon's mask,
 // while their middles are opaque.
 TEST(RunTimePictures, FacesAreSeeThroughAroundTheFace) {

@@ -29,6 +29,7 @@ expected=(
     usr/share/kivra/begin.wav usr/share/kivra/right.wav usr/share/kivra/wrong.wav
     usr/share/kivra/lose.wav usr/share/kivra/score.wav
     usr/share/kivra/boss2.bmp usr/share/kivra/smile.ico usr/share/kivra/sad.ico
+    usr/share/kivra/boss2@2x.png usr/share/kivra/smile@2x.png usr/share/kivra/sad@2x.png
     usr/share/applications/kivra.desktop
     usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml
     usr/share/mime/packages/kivra.xml
@@ -91,7 +92,7 @@ fi
 deb=$(ls "$WORK"/package/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || fail "cpack made no .deb"
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libsdl2 libc6 fonts-kristi fonts-liberation qt6-qpa-plugins; do
+for needed in libqt6widgets6 libsdl2 libc6 fonts-kristi fonts-liberation qt6-qpa-plugins qt6-wayland; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -154,17 +154,23 @@ TEST(DesktopServicesDeathTest, EndProgramStopsAtOnce) {
     EXPECT_EQ(out.readAll(), QByteArray("buffered"));
 }
 
-// Proves that X is chosen only when no platform is set and an X display is named.
-TEST(PlatformChoice, PrefersXWhenReachableAndUnset) {
+// Proves that a platform the user set is left alone, that X is preferred
+// whenever it answers, Wayland taken without it, and nothing chosen with neither.
+TEST(PlatformChoice, PrefersXThenWaylandAndLeavesTheUsersChoice) {
     struct Case {
         const char* qpa;
-        const char* display;
+        bool x;
+        bool wayland;
         const char* chosen;
     };
     const Case cases[] = {
-        {"", ":0", "xcb"}, {"", "", ""}, {"wayland", ":0", ""}, {"offscreen", ":0", ""}, {"xcb", "", ""}};
+        {"", true, false, "xcb"},   {"", true, true, "xcb"},     {"", false, true, "wayland"},
+        {"", false, false, "none"}, {"wayland", true, true, ""}, {"offscreen", false, false, ""},
+        {"xcb", false, true, ""},
+    };
     for (const Case& c : cases)
-        EXPECT_EQ(PlatformToUse(c.qpa, c.display), QByteArray(c.chosen)) << c.qpa << " / " << c.display;
+        EXPECT_EQ(PlatformToUse({c.qpa, c.x, c.wayland}), QByteArray(c.chosen))
+            << c.qpa << " / X " << c.x << " / Wayland " << c.wayland;
 }
 
 // Proves that a title window is made frameless, unmanaged and without a task-bar entry.

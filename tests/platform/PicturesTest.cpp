@@ -119,3 +119,64 @@ TEST_F(Pictures, SvgLoadsAtItsSize) {
 
 } // namespace
 } // namespace kivra::platform
+
+namespace kivra::platform {
+namespace {
+
+struct SharpCase {
+    const char* name;
+    qreal devicePixelRatio;
+    QSize sharpSize; // of the @2x file written beside the picture; empty for none
+    QSize drawnPixels;
+    QColor colour;
+};
+
+class SharpPictures : public testing::TestWithParam<SharpCase> {};
+
+// Proves that the sharp version is taken only above one device pixel to a
+// pixel and only at twice the picture's size, and that the picture keeps its
+// size in pixels either way.
+TEST_P(SharpPictures, TakeTheSharpVersionOnlyWhereItFits) {
+    const SharpCase c = GetParam();
+    QTemporaryDir dir;
+    QImage usual(10, 8, QImage::Format_RGB32);
+    usual.fill(Qt::yellow);
+    const QString path = dir.filePath("host.bmp");
+    ASSERT_TRUE(usual.save(path, "BMP"));
+    EXPECT_EQ(SharpVersionPath(path), dir.filePath("host@2x.png"));
+    if (!c.sharpSize.isEmpty()) {
+        QImage sharp(c.sharpSize, QImage::Format_RGB32);
+        sharp.fill(Qt::blue);
+        ASSERT_TRUE(sharp.save(dir.filePath("host@2x.png"), "PNG"));
+    }
+
+    const Picture picture = LoadPictureFile(path, c.devicePixelRatio);
+    ASSERT_TRUE(picture.ok()) << picture.error.toStdString();
+    EXPECT_EQ(picture.pixmap.size(), c.drawnPixels);
+    EXPECT_EQ(picture.pixmap.deviceIndependentSize().toSize(), QSize(10, 8));
+    EXPECT_EQ(picture.pixmap.toImage().pixelColor(1, 1), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SharpPictures,
+                         testing::Values(SharpCase{"Scale1", 1.0, {20, 16}, {10, 8}, Qt::yellow},
+                                         SharpCase{"Scale2", 2.0, {20, 16}, {20, 16}, Qt::blue},
+                                         SharpCase{"Scale1_5", 1.5, {20, 16}, {20, 16}, Qt::blue},
+                                         SharpCase{"Scale2WithoutSharp", 2.0, {}, {10, 8}, Qt::yellow},
+                                         SharpCase{"Scale2WrongSize", 2.0, {30, 24}, {10, 8}, Qt::yellow}),
+                         [](const testing::TestParamInfo<SharpCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Proves that a missing picture stays an error at any scale, whatever lies beside it.
+TEST(SharpPictures, AMissingPictureIsAnErrorEvenWithASharpVersion) {
+    QTemporaryDir dir;
+    QImage sharp(20, 16, QImage::Format_RGB32);
+    sharp.fill(Qt::blue);
+    ASSERT_TRUE(sharp.save(dir.filePath("host@2x.png"), "PNG"));
+    const Picture picture = LoadPictureFile(dir.filePath("host.bmp"), 2.0);
+    EXPECT_FALSE(picture.ok());
+    EXPECT_TRUE(picture.pixmap.isNull());
+}
+
+} // namespace
+} // namespace kivra::platform

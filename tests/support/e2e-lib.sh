@@ -170,3 +170,34 @@ shows_more_colours_than() {
     count=$(import -window root -crop "$1" png:- 2>/dev/null | identify -format %k - 2>/dev/null)
     [ -n "$count" ] && [ "$count" -gt "$2" ]
 }
+
+# Starts a window manager (openbox, or xfwm4 without its compositor) on the
+# X server in DISPLAY, with a HOME and settings of its own under WORK, and
+# waits until it has taken charge of the screen. Sets WM_PID.
+WM_PID=""
+start_window_manager() {
+    local name=$1
+    mkdir -p "$WORK/wm-home/.config"
+    case "$1" in
+    openbox) set -- openbox --sm-disable ;;
+    # xfwm4 reads its settings through xfconf, which needs a D-Bus session.
+    xfwm4) set -- dbus-run-session -- xfwm4 --compositor=off --sm-client-disable ;;
+    esac
+    HOME="$WORK/wm-home" XDG_CONFIG_HOME="$WORK/wm-home/.config" "$@" >"$WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    wait_for 20 window_manager_running || { cat "$WORK/wm.log" >&2; fail "the window manager $name did not start"; }
+    echo "window manager $name running"
+}
+
+# A window manager that follows the desktop conventions names itself on the root window.
+window_manager_running() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+stop_window_manager() {
+    if [ -n "$WM_PID" ] && kill -0 "$WM_PID" 2>/dev/null; then
+        kill "$WM_PID" 2>/dev/null
+        wait "$WM_PID" 2>/dev/null
+    fi
+    WM_PID=""
+}

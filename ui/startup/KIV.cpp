@@ -18,7 +18,8 @@ constexpr float kStep = 50;
 } // namespace
 
 KIV::KIV(platform::Services& services, RA& ra, std::function<void()> openLevelWindow)
-    : services(services), ra(&ra), openLevelWindow(std::move(openLevelWindow)), left(-2580) {
+    : services(services), ra(&ra), openLevelWindow(std::move(openLevelWindow)),
+      left(TitleStartLefts(services.ScreenWidthTwips()).kivLeft) {
     setObjectName(QStringLiteral("KIV"));
     SetUpTitleWindow(*this, left);
     Label1 = MakeLabel(this, {.name = "Label1",

@@ -1,7 +1,7 @@
 #pragma once
 
-// The left title window: "KIV" sliding in from the left edge of the screen,
-// with the first half of the credit line. Its timer drives the whole title
+// The left title window: "KIV" sliding in from the left towards the middle
+// of the screen, with the first half of the credit line. Its timer drives the whole title
 // animation and, when the two windows meet, the finale.
 
 #include "platform/Services.h"

@@ -20,7 +20,7 @@ Module1::~Module1() {
 }
 
 void Module1::Main() {
-    ra = new RA();
+    ra = new RA(services.ScreenWidthTwips());
     kiv = new KIV(services, *ra, [this] { OpenLevelWindow(); });
     kiv->show();
     // Shown second, RA lies above KIV where the two overlap.

@@ -10,7 +10,7 @@ namespace kivra {
 
 using platform::twips;
 
-RA::RA() : left(11850) {
+RA::RA(float screenWidthTwips) : left(TitleStartLefts(screenWidthTwips).raLeft) {
     setObjectName(QStringLiteral("RA"));
     SetUpTitleWindow(*this, left);
     // Label1 is wider than the window; the window's edge cuts it off.

@@ -1,7 +1,7 @@
 #pragma once
 
-// The right title window: "RA?!" sliding in from the right edge of the
-// screen, with the second half of the credit line.
+// The right title window: "RA?!" sliding in from the right towards the
+// middle of the screen, with the second half of the credit line.
 
 #include <QWidget>
 
@@ -12,7 +12,9 @@ namespace kivra {
 class RA : public QWidget {
     Q_OBJECT
 public:
-    RA();
+    // Starts at the right edge of a stretch of 12000 twips centred on a screen
+    // that wide.
+    explicit RA(float screenWidthTwips);
 
     // Left in twips, kept exactly as last set.
     float Left() const { return left; }

@@ -18,6 +18,11 @@ int nearestPixel(float t) {
 
 } // namespace
 
+TitleStart TitleStartLefts(float screenWidthTwips) {
+    const float middle = screenWidthTwips / 2.0f;
+    return {middle - 6000.0f - 2580.0f, middle + 6000.0f - 150.0f};
+}
+
 void SetUpTitleWindow(QWidget& window, float left) {
     platform::BypassWindowManager(&window);
     window.setAttribute(Qt::WA_DeleteOnClose);

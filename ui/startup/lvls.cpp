@@ -1,5 +1,7 @@
 #include "ui/startup/lvls.h"
 
+#include "assets/LayoutPictures.h"
+#include "platform/Pictures.h"
 #include "platform/Twips.h"
 #include "ui/Labels.h"
 
@@ -61,9 +63,12 @@ lvls::lvls(std::function<void()> applyLevel) {
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap logo(QStringLiteral(":/kivra/logo.bmp"));
+    // Sharp on a screen of more than one device pixel to a pixel, at the
+    // logo's own size in pixels.
+    const QPixmap logo =
+        platform::LoadPictureFile(QString::fromLatin1(kLevelLogoPicture), devicePixelRatioF()).pixmap;
     Image1->setPixmap(logo);
-    Image1->setGeometry(QRect(twips(120, 120, 0, 0).topLeft(), logo.size()));
+    Image1->setGeometry(QRect(twips(120, 120, 0, 0).topLeft(), logo.deviceIndependentSize().toSize()));
 
     Label1 = MakeLabel(this, {.name = "Label1",
                               .caption = QStringLiteral("SELECT  LEVEL :"),

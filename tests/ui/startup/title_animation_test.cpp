@@ -7,6 +7,7 @@
 #include "ui/startup/KIV.h"
 #include "ui/startup/Module1.h"
 #include "ui/startup/RA.h"
+#include "ui/startup/TitleWindow.h"
 #include "ui/startup/lvls.h"
 
 #include <QApplication>
@@ -143,13 +144,61 @@ TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
     EXPECT_EQ(raAtFinale, c.raLeft);
 }
 
+// On every width the windows start as far from the middle as on the 12000-twip
+// screen, so they meet there on the same tick, overlapping by 70 twips.
 INSTANTIATE_TEST_SUITE_P(
     ScreenWidths, TitleMeeting,
-    testing::Values(MeetingCase{12000, 118, 3320, 5950}, // both stops at once, the right one by equality
-                    MeetingCase{9600, 94, 2120, 7150},   // the left stop first
-                    MeetingCase{15360, 85, 1670, 7600},  // the right stop first
-                    MeetingCase{19200, 46, -280, 9550}), // KIV still partly off the screen
+    testing::Values(MeetingCase{12000, 118, 3320, 5950},   // both stops at once, the right one by equality
+                    MeetingCase{9600, 118, 2120, 4750},    // 640 pixels
+                    MeetingCase{15360, 118, 5000, 7630},   // 1024 pixels
+                    MeetingCase{19200, 118, 6920, 9550},   // 1280 pixels
+                    MeetingCase{28800, 118, 11720, 14350}, // 1920 pixels
+                    MeetingCase{12015, 118, 3327.5f, 5957.5f}), // an odd number of pixels: halves stay exact
     [](const testing::TestParamInfo<MeetingCase>& info) {
+        return "Width" + std::to_string(int(info.param.screenWidth));
+    });
+
+struct StartCase {
+    float screenWidth;
+    float kivLeft;
+    float raLeft;
+    QRect kivWindow;
+    QRect raWindow;
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) {
+    *os << "screen width " << c.screenWidth;
+}
+
+class TitleStartPlace : public testing::TestWithParam<StartCase> {};
+
+TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCentredOnTheScreen) {
+    // Proves the start rule on its own and as Main uses it with the screen
+    // width the services report, down to the pixels the windows stand on.
+    const StartCase c = GetParam();
+    const TitleStart start = TitleStartLefts(c.screenWidth);
+    EXPECT_EQ(start.kivLeft, c.kivLeft);
+    EXPECT_EQ(start.raLeft, c.raLeft);
+
+    FakeServices fake;
+    fake.screenWidthTwips = c.screenWidth;
+    Module1 module(fake);
+    module.Main();
+    ASSERT_TRUE(module.kiv && module.ra);
+    EXPECT_EQ(module.kiv->Left(), c.kivLeft);
+    EXPECT_EQ(module.ra->Left(), c.raLeft);
+    EXPECT_EQ(module.kiv->geometry(), c.kivWindow);
+    EXPECT_EQ(module.ra->geometry(), c.raWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScreenWidths, TitleStartPlace,
+    testing::Values(StartCase{12000, -2580, 11850, {-172, 230, 180, 98}, {790, 230, 180, 98}},
+                    StartCase{9600, -3780, 10650, {-252, 230, 180, 98}, {710, 230, 180, 98}},
+                    StartCase{15360, -900, 13530, {-60, 230, 180, 98}, {902, 230, 180, 98}},
+                    StartCase{19200, 1020, 15450, {68, 230, 180, 98}, {1030, 230, 180, 98}},
+                    StartCase{28800, 5820, 20250, {388, 230, 180, 98}, {1350, 230, 180, 98}}),
+    [](const testing::TestParamInfo<StartCase>& info) {
         return "Width" + std::to_string(int(info.param.screenWidth));
     });
 
@@ -158,7 +207,7 @@ TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
     // zero-interval timer that fires without pause, and that the real timer
     // drives the tick once the interval is set.
     FakeServices fake;
-    RA ra;
+    RA ra(fake.screenWidthTwips);
     KIV kiv(fake, ra, [] {});
     kiv.show();
     ra.show();
