@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 namespace kivra::platform {
@@ -31,6 +32,12 @@ private:
 
 // The message box ShowMessage shows, built but not yet shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
+
+// The file dialog AskFileName shows, built but not yet shown: a Save or Open
+// dialog on `start` (a folder, or a file whose folder opens with its name in
+// the name field, selected) with the filter in Qt's form.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogKind kind, const QString& start,
+                                            const QString& qtFilter);
 
 // Where the file dialogs start: the user's documents folder, or the home
 // folder when there is none, never the folder the program runs from.
