@@ -20,6 +20,7 @@ test_packages=(
   clang libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
+  util-linux # setpriv, which runs the permission tests as an unprivileged user
 )
 
 wanted=("${build_packages[@]}" "${run_packages[@]}")
