@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -56,12 +57,20 @@ QString DialogStartFolder() {
     return QDir::homePath();
 }
 
+QString DialogStart(const QString& heldFileName) {
+    // A folder gone since would leave Qt's dialog in the folder the program
+    // runs from.
+    if (heldFileName.isEmpty() || !QFileInfo(heldFileName).absoluteDir().exists())
+        return DialogStartFolder();
+    return heldFileName;
+}
+
 void DesktopServices::PlaySound(const QString& path) {
     PlaySoundSync(path);
 }
 
 QString DesktopServices::AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) {
-    const QString start = heldFileName_.isEmpty() ? DialogStartFolder() : heldFileName_;
+    const QString start = DialogStart(heldFileName_);
     // No caption of our own: the dialog's standard one says Save or Open. A
     // file path as the start opens its folder with its name filled in.
     const auto dialog = MakeFileDialog(parent, kind, start, QtFileFilter(filter));

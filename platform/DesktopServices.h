@@ -43,4 +43,8 @@ std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogKind kind
 // folder when there is none, never the folder the program runs from.
 QString DialogStartFolder();
 
+// What a file dialog opens on: the held file, or the start folder above when
+// no name is held or the held file's folder is gone.
+QString DialogStart(const QString& heldFileName);
+
 } // namespace kivra::platform

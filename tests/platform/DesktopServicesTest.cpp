@@ -79,6 +79,18 @@ TEST(DesktopServices, DialogsStartInTheDocumentsFolder) {
     EXPECT_NE(QDir(withDocuments), QDir(QCoreApplication::applicationDirPath()));
 }
 
+// Proves that the dialogs open on the held file while its folder is there,
+// and in the start folder when no name is held or the folder is gone.
+TEST(DesktopServices, DialogsOpenOnTheHeldFileWhileItsFolderIsThere) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString held = folder.filePath(QStringLiteral("game.kvr"));
+    const QString gone = folder.filePath(QStringLiteral("gone/game.kvr"));
+    EXPECT_EQ(DialogStart(QString()), DialogStartFolder());
+    EXPECT_EQ(DialogStart(held), held); // the file itself need not be there
+    EXPECT_EQ(DialogStart(gone), DialogStartFolder());
+}
+
 // Runs events until `done` holds, for at most five seconds.
 template <typename Done> bool WaitFor(Done done) {
     QElapsedTimer clock;
