@@ -8,7 +8,12 @@ set -euo pipefail
 binary=$1
 filter=$2
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kivra-as-user.XXXXXX")
+# Under root in /tmp itself: a TMPDIR of root's own may be closed to the user.
+if [[ $(id -u) -eq 0 ]]; then
+    work=$(mktemp -d /tmp/kivra-as-user.XXXXXX)
+else
+    work=$(mktemp -d "${TMPDIR:-/tmp}/kivra-as-user.XXXXXX")
+fi
 trap 'rm -rf "$work"' EXIT
 log=$work/output.txt
 
