@@ -41,11 +41,38 @@ kivra::GameState Before() {
     return game;
 }
 
-bool PrintableAscii(std::string_view text) {
-    for (const char c : text) {
-        if (c < 0x20 || c > 0x7E) {
+// Well-formed UTF-8 with nothing that hides or breaks a line: no C0 or C1
+// control, no DEL, no line or paragraph separator. Decoded here on its own,
+// so the check does not lean on the code it checks.
+bool OneLineText(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if (lead < 0x20 || lead == 0x7F) {
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + length > text.size()) {
             return false;
         }
+        std::uint32_t code = lead & (0x7F >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) {
+                return false;
+            }
+            code = (code << 6) | (next & 0x3F);
+        }
+        const std::uint32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code <= 0x9F ||
+            code == 0x2028 || code == 0x2029) {
+            return false;
+        }
+        i += length;
     }
     return true;
 }
@@ -70,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error) {
         Check(game == before, "a refused file changed the game");
         Check(error->line >= 1 && error->line <= 7, "a refusal names a line from 1 to 7");
-        Check(!error->message.empty() && PrintableAscii(error->message),
-              "a refusal says why in printable text");
+        Check(!error->message.empty() && OneLineText(error->message),
+              "a refusal says why in one line of UTF-8 text");
         return 0;
     }
 

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTime>
 #include <QWidget>
@@ -30,6 +32,26 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text
     return box;
 }
 
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogKind kind, const QString& start,
+                                            const QString& qtFilter) {
+    // Qt's own dialog keeps its last folder, sidebar and history in the
+    // user's settings. A settings path that can never be a folder keeps them
+    // in memory, as on a read-only home: the held name is the program's only
+    // memory of a dialog, and a new start begins afresh. The program has no
+    // settings of its own that this could lose.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+    auto dialog = std::make_unique<QFileDialog>(parent, QString(), start, qtFilter);
+    if (kind == FileDialogKind::Save) {
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    return dialog;
+}
+
 QString DialogStartFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QDir(documents).exists())
@@ -37,17 +59,26 @@ QString DialogStartFolder() {
     return QDir::homePath();
 }
 
+QString DialogStart(const QString& heldFileName) {
+    // A folder gone since would leave Qt's dialog in the folder the program
+    // runs from.
+    if (heldFileName.isEmpty() || !QFileInfo(heldFileName).absoluteDir().exists())
+        return DialogStartFolder();
+    return heldFileName;
+}
+
 void DesktopServices::PlaySound(const QString& path) {
     PlaySoundSync(path);
 }
 
 QString DesktopServices::AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) {
-    const QString qtFilter = QtFileFilter(filter);
-    const QString start = heldFileName_.isEmpty() ? DialogStartFolder() : heldFileName_;
-    // No caption of our own: the dialog's standard one says Save or Open.
-    const QString chosen = kind == FileDialogKind::Save
-                               ? QFileDialog::getSaveFileName(parent, QString(), start, qtFilter)
-                               : QFileDialog::getOpenFileName(parent, QString(), start, qtFilter);
+    const QString start = DialogStart(heldFileName_);
+    // No caption of our own: the dialog's standard one says Save or Open. A
+    // file path as the start opens its folder with its name filled in.
+    const auto dialog = MakeFileDialog(parent, kind, start, QtFileFilter(filter));
+    if (dialog->exec() != QDialog::Accepted)
+        return QString();
+    const QString chosen = dialog->selectedFiles().value(0);
     if (!chosen.isEmpty())
         heldFileName_ = chosen;
     return chosen;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class QFileDialog;
 class QMessageBox;
 
 namespace kivra::platform {
@@ -32,8 +33,18 @@ private:
 // The message box ShowMessage shows, built but not yet shown.
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text);
 
+// The file dialog AskFileName shows, built but not yet shown: a Save or Open
+// dialog on `start` (a folder, or a file whose folder opens with its name in
+// the name field, selected) with the filter in Qt's form.
+std::unique_ptr<QFileDialog> MakeFileDialog(QWidget* parent, FileDialogKind kind, const QString& start,
+                                            const QString& qtFilter);
+
 // Where the file dialogs start: the user's documents folder, or the home
 // folder when there is none, never the folder the program runs from.
 QString DialogStartFolder();
+
+// What a file dialog opens on: the held file, or the start folder above when
+// no name is held or the held file's folder is gone.
+QString DialogStart(const QString& heldFileName);
 
 } // namespace kivra::platform

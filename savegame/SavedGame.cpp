@@ -195,25 +195,95 @@ std::optional<ReadError> ReadSavedGame(std::string_view bytes, GameState& game) 
     return std::nullopt;
 }
 
-std::string QuotedForMessage(std::string_view text, std::size_t maxBytes) {
+namespace {
+
+// The length of the well-formed UTF-8 sequence at the start of `text`, or 0
+// when its first byte does not begin one: overlong forms, surrogates and
+// values past U+10FFFF are not text either.
+std::size_t Utf8SequenceLength(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80; // the range of the second byte
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (text.size() < length || byte(1) < low || byte(1) > high) {
+        return 0;
+    }
+    for (std::size_t i = 2; i < length; ++i) {
+        if (byte(i) < 0x80 || byte(i) > 0xBF) {
+            return 0;
+        }
+    }
+    return length;
+}
+
+// Characters that would break the one line a name or value is shown on:
+// the C1 controls and the Unicode line and paragraph separators.
+bool BreaksTheLine(std::string_view sequence) {
+    const auto byte = [&sequence](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
+    if (sequence.size() == 2) {
+        return byte(0) == 0xC2 && byte(1) <= 0x9F;
+    }
+    return sequence.size() == 3 && byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9);
+}
+
+void AppendEscaped(std::string& out, unsigned char c) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
+} // namespace
+
+std::string QuotedForMessage(std::string_view text, std::size_t maxBytes) {
     const std::size_t shown = maxBytes == 0 ? text.size() : std::min(text.size(), maxBytes);
     std::string out = "\"";
-    for (std::size_t i = 0; i < shown; ++i) {
+    std::size_t i = 0;
+    while (i < shown) {
         const auto c = static_cast<unsigned char>(text[i]);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            // a message box or a terminal could garble or hide these bytes
-            out += "\\x";
-            out += kHex[c >> 4];
-            out += kHex[c & 0x0F];
-        } else {
+            ++i;
+        } else if (c >= 0x20 && c < 0x7F) {
             out += static_cast<char>(c);
+            ++i;
+        } else if (const std::size_t length = c >= 0x80 ? Utf8SequenceLength(text.substr(i)) : 0;
+                   length > 0 && i + length <= shown) {
+            // The file names and the texts the player wrote, as the file
+            // dialog shows them; controls are escaped byte by byte, so that
+            // nothing hides or breaks the line of the message.
+            const std::string_view sequence = text.substr(i, length);
+            if (BreaksTheLine(sequence)) {
+                for (const char b : sequence) {
+                    AppendEscaped(out, static_cast<unsigned char>(b));
+                }
+            } else {
+                out += sequence;
+            }
+            i += length;
+        } else if (length > 0) {
+            break; // a character cut in two by the limit is left out whole
+        } else {
+            AppendEscaped(out, c);
+            ++i;
         }
     }
-    if (shown < text.size()) {
+    if (i < text.size()) {
         out += "...";
     }
     out += "\"";

@@ -47,9 +47,12 @@ std::string WriteSavedGame(const GameState& game);
 // Changes nothing but the seven variables.
 std::optional<ReadError> ReadSavedGame(std::string_view bytes, GameState& game);
 
-// A text from a file, fit for a message: in double quotes, with quotes,
-// backslashes and bytes that are not printable ASCII written as escapes, and
-// cut short with "..." after `maxBytes` bytes of the original (0: never cut).
+// A text from a file, or a file name, fit for a one-line place in a message:
+// in double quotes, UTF-8 text as itself, with quotes and backslashes, control
+// characters (C0, DEL, C1, the line and paragraph separators) and bytes that
+// are not UTF-8 written as \xNN escapes, and cut short with "..." after at
+// most `maxBytes` bytes of the original (0: never cut), never inside a
+// character.
 std::string QuotedForMessage(std::string_view text, std::size_t maxBytes);
 
 } // namespace kivra

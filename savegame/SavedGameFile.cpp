@@ -200,6 +200,19 @@ std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameS
                          0, 0};
     }
 
+    // A rename needs only the folder's permission, so without this check a
+    // game the player made read-only to keep it safe would be replaced all
+    // the same. AT_EACCESS asks as the effective user, so root keeps root's
+    // rights, as it would writing in place.
+    if (target.exists && faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+        if (errno == EACCES || errno == EPERM || errno == EROFS) {
+            return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) +
+                                 ": it is write-protected.",
+                             errno, 0};
+        }
+        return SaveFailure(path, errno);
+    }
+
     std::string tempPath;
     const int fd = CreateTemporaryBeside(target.path, tempPath);
     if (fd < 0) {

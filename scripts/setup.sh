@@ -23,6 +23,7 @@ test_packages=(
   appstream desktop-file-utils dpkg-dev file
   shared-mime-info libglib2.0-bin libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
+  util-linux # setpriv, which runs the permission tests as an unprivileged user
 )
 
 wanted=("${build_packages[@]}" "${run_packages[@]}")

@@ -3,10 +3,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QTimer>
@@ -72,6 +77,80 @@ TEST(DesktopServices, DialogsStartInTheDocumentsFolder) {
     EXPECT_EQ(QDir(withoutDocuments), QDir(home.path()));
     EXPECT_EQ(QDir(withDocuments), QDir(home.filePath(QStringLiteral("Documents"))));
     EXPECT_NE(QDir(withDocuments), QDir(QCoreApplication::applicationDirPath()));
+}
+
+// Proves that the dialogs open on the held file while its folder is there,
+// and in the start folder when no name is held or the folder is gone.
+TEST(DesktopServices, DialogsOpenOnTheHeldFileWhileItsFolderIsThere) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString held = folder.filePath(QStringLiteral("game.kvr"));
+    const QString gone = folder.filePath(QStringLiteral("gone/game.kvr"));
+    EXPECT_EQ(DialogStart(QString()), DialogStartFolder());
+    EXPECT_EQ(DialogStart(held), held); // the file itself need not be there
+    EXPECT_EQ(DialogStart(gone), DialogStartFolder());
+}
+
+// Runs events until `done` holds, for at most five seconds.
+template <typename Done> bool WaitFor(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Proves that a dialog of either kind opens in the folder of the file it is
+// given, with the file's name in the name field and selected, so that typing
+// replaces it; and that the Save dialog asks before replacing a file.
+TEST(DesktopServices, FileDialogOpensOnTheHeldFileWithItsNameSelected) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString held = folder.filePath(QStringLiteral("game.kvr"));
+    QFile file(held);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    for (const FileDialogKind kind : {FileDialogKind::Save, FileDialogKind::Open}) {
+        SCOPED_TRACE(kind == FileDialogKind::Save ? "Save" : "Open");
+        const auto dialog = MakeFileDialog(nullptr, kind, held, QStringLiteral("KIVRA file (*.kvr)"));
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(edit, nullptr);
+        dialog->show();
+        // Qt's own dialog selects the name it is given; it must still be
+        // selected once the dialog has read its folder.
+        WaitFor([edit] { return edit->hasFocus(); });
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_EQ(QDir(dialog->directory()), QDir(folder.path()));
+        EXPECT_EQ(edit->text(), QStringLiteral("game.kvr"));
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("game.kvr"));
+        EXPECT_EQ(dialog->acceptMode(),
+                  kind == FileDialogKind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(),
+                  kind == FileDialogKind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_FALSE(dialog->windowTitle().isEmpty()); // Qt's own "Save As" or "Open"
+        dialog->reject();
+    }
+}
+
+// Proves that showing a file dialog writes nothing to the user's
+// configuration: Qt's own dialog would keep its last folder, sidebar and
+// history in a settings file.
+TEST(DesktopServices, FileDialogLeavesNoSettings) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        const auto dialog = MakeFileDialog(nullptr, FileDialogKind::Save, folder.path(), QString());
+        dialog->show();
+        QCoreApplication::processEvents();
+        dialog->reject();
+    }
+    const QString settingsFile = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+    EXPECT_FALSE(QFileInfo::exists(settingsFile)) << settingsFile.toStdString();
 }
 
 // Proves that the clock reading is the local time of day now.

@@ -19,7 +19,13 @@ void FakeServices::PlaySound(const QString& path) {
 }
 
 QString FakeServices::AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) {
-    fileRequests.push_back(FileRequest{parent, kind, filter});
+    FileRequest request{parent, kind, filter, QString(), QString()};
+    if (!heldFileName.isEmpty()) {
+        const QFileInfo held(heldFileName);
+        request.startFolder = held.absolutePath();
+        request.startName = held.fileName();
+    }
+    fileRequests.push_back(request);
     if (fileNames.empty())
         return {};
     QString name = fileNames.front();

@@ -22,6 +22,10 @@ struct FileRequest {
     QWidget* parent = nullptr;
     FileDialogKind kind = FileDialogKind::Save;
     QString filter;
+    // What the dialog was given to open on: the folder and name of the held
+    // file, or both empty for a dialog that starts in the documents folder.
+    QString startFolder;
+    QString startName;
 };
 
 struct FakeServices : Services {

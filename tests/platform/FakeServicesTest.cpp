@@ -37,6 +37,15 @@ TEST(FakeServices, AnswersFileDialogsFromTheScript) {
     EXPECT_EQ(services.fileRequests[0].kind, FileDialogKind::Save);
     EXPECT_EQ(services.fileRequests[1].kind, FileDialogKind::Open);
     EXPECT_EQ(services.fileRequests[2].filter, QStringLiteral("h"));
+    EXPECT_EQ(services.fileRequests[0].startFolder, QString());
+    EXPECT_EQ(services.fileRequests[1].startFolder, QStringLiteral("/tmp"));
+    EXPECT_EQ(services.fileRequests[2].startName, QStringLiteral("a.kvr"));
+
+    // A name handed over, as for a saved game named at start-up, is held alike.
+    services.HoldFileName(QStringLiteral("/srv/games/b.kvr"));
+    services.AskFileName(nullptr, FileDialogKind::Open, QStringLiteral("i"));
+    EXPECT_EQ(services.fileRequests[3].startFolder, QStringLiteral("/srv/games"));
+    EXPECT_EQ(services.fileRequests[3].startName, QStringLiteral("b.kvr"));
 }
 
 // Proves that the clock gives the queued readings one by one, then the fixed time.

@@ -145,6 +145,9 @@ TEST_P(SaveFailureTest, FailsAndChangesNoFile) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, SaveFailureTest,
     ::testing::Values(SaveFailure{"MissingFolder", "missing/game.kvr", "No such file or directory.", ENOENT},
+                      // named as the player sees it, not in escaped bytes
+                      SaveFailure{"MissingCyrillicFolder", "Документы/game.kvr", "No such file or directory.",
+                                  ENOENT},
                       SaveFailure{"ParentIsAFile", "plain/game.kvr", "Not a directory.", ENOTDIR},
                       SaveFailure{"NameIsAFolder", "folder.kvr", "Is a directory.", EISDIR},
                       SaveFailure{"NameEndsInASlash", "earlier.kvr/", "Not a directory.", ENOTDIR},
@@ -177,12 +180,55 @@ TEST_F(SavedGameFileTest, FailedWriteKeepsTheEarlierFile) {
     EXPECT_EQ(Names(), names);
 }
 
-// A folder the player may not write to refuses the save and keeps the
-// earlier file. Root ignores permission bits, so the case needs another user.
-TEST_F(SavedGameFileTest, ReadOnlyFolderRefusesTheSave) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes into read-only folders";
+// Root keeps root's rights, as writing in place would: it replaces a
+// write-protected file and keeps the file's mode.
+TEST_F(SavedGameFileTest, RootReplacesAWriteProtectedFile) {
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "only root ignores permission bits";
     }
+    const std::string path = Path("game.kvr");
+    WriteFile(path, kEarlier);
+    ASSERT_EQ(chmod(path.c_str(), 0444), 0);
+    ASSERT_FALSE(WriteSavedGameFile(path, kExampleGame));
+    EXPECT_EQ(ReadFile(path), test::kWorkedExample);
+    EXPECT_EQ(Mode(path), 0444u);
+}
+
+// The cases that hang on permission bits, which root ignores. CI runs them as
+// an unprivileged user (the savegame.unprivileged test), where none may skip.
+class PermissionTest : public SavedGameFileTest {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0) {
+            GTEST_SKIP() << "root ignores permission bits";
+        }
+        SavedGameFileTest::SetUp();
+    }
+};
+
+// A saved game made read-only to keep it safe is never replaced, also when
+// the name saved to is a link to it: the message names the name saved to,
+// the file stays byte for byte and no temporary file is left behind.
+TEST_F(PermissionTest, WriteProtectedFileIsNeverReplaced) {
+    WriteFile(Path("game.kvr"), kEarlier);
+    ASSERT_EQ(chmod(Path("game.kvr").c_str(), 0444), 0);
+    ASSERT_EQ(symlink("game.kvr", Path("link.kvr").c_str()), 0);
+    const auto names = Names();
+    for (const std::string name : {"game.kvr", "link.kvr"}) {
+        const std::string path = Path(name);
+        const std::optional<FileError> error = WriteSavedGameFile(path, kExampleGame);
+        ASSERT_TRUE(error) << name;
+        EXPECT_EQ(error->message,
+                  "KIVRA could not save the game to \"" + path + "\": it is write-protected.");
+        EXPECT_EQ(ReadFile(Path("game.kvr")), kEarlier);
+        EXPECT_EQ(Mode(Path("game.kvr")), 0444u);
+        EXPECT_EQ(Names(), names);
+    }
+}
+
+// A folder the player may not write to refuses the save and keeps the
+// earlier file.
+TEST_F(PermissionTest, ReadOnlyFolderRefusesTheSave) {
     const std::string path = Path("game.kvr");
     WriteFile(path, kEarlier);
     ASSERT_EQ(chmod(folder_.c_str(), 0500), 0);
@@ -292,10 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A file the player may not read is refused in the system's words. Root
 // reads any file, so the case needs another user.
-TEST_F(SavedGameFileTest, UnreadableFileIsRefused) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root reads files without read permission";
-    }
+TEST_F(PermissionTest, UnreadableFileIsRefused) {
     WriteFile(Path("game.kvr"), test::kWorkedExample);
     ASSERT_EQ(chmod(Path("game.kvr").c_str(), 0200), 0);
     GameState game = Before();

@@ -264,5 +264,52 @@ TEST(QuotedForMessage, EscapesAndShortens) {
     EXPECT_EQ(QuotedForMessage(std::string(600, 'p'), 0), "\"" + std::string(600, 'p') + "\"");
 }
 
+struct Quoting {
+    std::string name;
+    std::string text;
+    std::size_t maxBytes;
+    std::string quoted;
+};
+
+class QuotingTest : public ::testing::TestWithParam<Quoting> {};
+
+// UTF-8 text reads as itself; what would hide or break the line, and bytes
+// that are not UTF-8, are escaped byte by byte; the cut never splits a character.
+TEST_P(QuotingTest, ShowsTextAsItselfAndEscapesTheRest) {
+    EXPECT_EQ(QuotedForMessage(GetParam().text, GetParam().maxBytes), GetParam().quoted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, QuotingTest,
+    ::testing::Values(Quoting{"Cyrillic", "/home/u/\xD0\x94\xD0\xBE\xD0\xBA/a.kvr", 0,
+                              "\"/home/u/\xD0\x94\xD0\xBE\xD0\xBA/a.kvr\""},
+                      Quoting{"Accent", "M\xC3\xBAsica", 0, "\"M\xC3\xBAsica\""},
+                      Quoting{"FourBytes", "\xF0\x9F\x8E\xB2", 0, "\"\xF0\x9F\x8E\xB2\""},
+                      Quoting{"QuoteAndBackslash", "a\"b\\c", 0, "\"a\\\"b\\\\c\""},
+                      Quoting{"NewLine", "a\nb", 0, "\"a\\x0Ab\""},
+                      Quoting{"C1Control",
+                              "a\xC2\x85"
+                              "b",
+                              0, "\"a\\xC2\\x85b\""},
+                      Quoting{"LineSeparator",
+                              "a\xE2\x80\xA8"
+                              "b",
+                              0, "\"a\\xE2\\x80\\xA8b\""},
+                      Quoting{"Latin1Byte", "M\xFAsica", 0, "\"M\\xFAsica\""},
+                      Quoting{"LoneContinuation",
+                              "\x80"
+                              "a",
+                              0, "\"\\x80a\""},
+                      Quoting{"TruncatedSequence", "a\xD0", 0, "\"a\\xD0\""},
+                      Quoting{"Overlong", "\xC0\xAF", 0, "\"\\xC0\\xAF\""},
+                      Quoting{"Surrogate", "\xED\xA0\x80", 0, "\"\\xED\\xA0\\x80\""},
+                      Quoting{"BeyondUnicode", "\xF4\x90\x80\x80", 0, "\"\\xF4\\x90\\x80\\x80\""},
+                      Quoting{"CutBeforeACharacter", "ab\xD0\x94", 3, "\"ab...\""},
+                      Quoting{"CutAfterACharacter",
+                              "ab\xD0\x94"
+                              "c",
+                              4, "\"ab\xD0\x94...\""}),
+    [](const auto& info) { return info.param.name; });
+
 } // namespace
 } // namespace kivra

@@ -87,6 +87,33 @@ TEST_F(SaveOpenTest, SavedGameComesBackWithTheSingleBlankRangeAndTheChancesLeft)
     EXPECT_EQ(services.busyCalls, (std::vector<bool>{true, false, true, false}));
 }
 
+// Each showing of either dialog opens on the file last chosen in either one:
+// the first in the documents folder, and a cancel keeps the held name.
+TEST_F(SaveOpenTest, DialogsKeepTheLastChosenFile) {
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("other")));
+    Save(PathOf("one.kvr"));
+    Save(PathOf("other/two.kvr"));
+    Open(PathOf("one.kvr"));
+    Click("cmdSave"); // cancelled
+    Click("cmdopen"); // cancelled
+    ASSERT_TRUE(services.messages.empty()) << services.messages.front().toStdString();
+
+    struct Start {
+        QString folder;
+        QString name;
+    };
+    const std::vector<Start> expected{{QString(), QString()},
+                                      {folder.path(), QStringLiteral("one.kvr")},
+                                      {PathOf("other"), QStringLiteral("two.kvr")},
+                                      {folder.path(), QStringLiteral("one.kvr")},
+                                      {folder.path(), QStringLiteral("one.kvr")}};
+    ASSERT_EQ(services.fileRequests.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(services.fileRequests[i].startFolder, expected[i].folder) << "showing " << i + 1;
+        EXPECT_EQ(services.fileRequests[i].startName, expected[i].name) << "showing " << i + 1;
+    }
+}
+
 TEST_F(SaveOpenTest, CancelledDialogsChangeNothing) {
     Submit(30);
     const Everything before = Now();
