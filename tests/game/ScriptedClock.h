@@ -1,5 +1,7 @@
 #pragma once
 
+// A scripted clock for the rules' tests, so a test decides what each round start draws.
+
 #include "game/GameState.h"
 
 #include <deque>

@@ -1,3 +1,6 @@
+// Proves that each picture format the program ships loads at its size, and
+// that an unreadable file gives an error naming it.
+
 #include "platform/Pictures.h"
 
 #include <QFile>

@@ -1,3 +1,7 @@
+// Proves that a sound plays to its end before the program goes on, without
+// busy waiting; that a missing or junk file plays the default sound; and that
+// without a sound device the program still waits the sound's length.
+
 #include "platform/Sound.h"
 
 #include <QFile>
