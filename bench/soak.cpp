@@ -9,6 +9,7 @@
 // margin, 1 otherwise, 2 on a bad command line.
 
 #include "FakeServices.h"
+#include "ProcStatus.h"
 #include "game/GameState.h"
 #include "platform/Fonts.h"
 #include "ui/main/kivra.h"
@@ -30,7 +31,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <malloc.h>
 #include <random>
 #include <set>
@@ -115,13 +115,7 @@ struct Soak {
 };
 
 long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
+    return test::StatusKb("self", field);
 }
 
 struct Memory {
