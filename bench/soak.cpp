@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
@@ -241,7 +242,7 @@ void ExpectMiss(Soak& s, const QStringList& played) {
     ++s.seen.misses;
     ExpectAnswer(s, QStringLiteral("Try Again"), played, {QStringLiteral("wrong.wav")});
     Check(s, s.ui.Image4->isVisible(), QStringLiteral("no sad face after a miss"));
-    Check(s, s.ui.txtch->text() == QString::number(g.chances - g.tries),
+    Check(s, s.ui.txtch->text() == QString::number(ChancesLeft(g)),
           QStringLiteral("chances display %1 after try %2 of %3")
               .arg(Shown(s.ui.txtch))
               .arg(g.tries)
@@ -383,7 +384,7 @@ void PlayRound(Soak& s, bool win) {
                   .arg(s.roundsWon));
     } else {
         QStringList played;
-        for (int left = g.chances - g.tries; left > 0; --left) {
+        for (std::int32_t left = ChancesLeft(g); left > 0; --left) {
             if (g.lowBound > 0)
                 KeyIn(s, g.lowBound);
             else
