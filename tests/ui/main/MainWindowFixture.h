@@ -4,6 +4,7 @@
 // started at a chosen hidden number, and a record of what the player sees.
 
 #include "FakeServices.h"
+#include "RoundClock.h"
 
 #include "game/Round.h"
 #include "ui/main/kivra.h"
@@ -19,13 +20,6 @@
 #include <ostream>
 
 namespace kivra::test {
-
-// A clock reading at which a round start draws `target` (1 to 99).
-inline TimeOfDay TimeFor(int target) {
-    // the hidden number is |minute + second - 19|
-    const int sum = target + 19;
-    return sum <= 59 ? TimeOfDay{10, 0, sum} : TimeOfDay{10, sum - 59, 59};
-}
 
 // What the player sees of the feedback and the displays.
 struct Screen {
