@@ -9,6 +9,7 @@
 // margin, 1 otherwise, 2 on a bad command line.
 
 #include "FakeServices.h"
+#include "KeypadNames.h"
 #include "ProcStatus.h"
 #include "game/GameState.h"
 #include "platform/Fonts.h"
@@ -156,10 +157,8 @@ bool FindControls(Soak& s) {
     QWidget* w = s.module.mainWindow.get();
     Controls& c = s.ui;
     c.cmdg = Find<QPushButton>(s, w, "cmdg");
-    const char* const digitNames[10] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4",
-                                        "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9"};
     for (int d = 0; d < 10; ++d)
-        c.digits[d] = Find<QPushButton>(s, w, digitNames[d]);
+        c.digits[d] = Find<QPushButton>(s, w, test::kDigitButtonNames[d]);
     c.Cmddel = Find<QPushButton>(s, w, "Cmddel");
     c.cmdyes = Find<QPushButton>(s, w, "cmdyes");
     c.cmdno = Find<QPushButton>(s, w, "cmdno");

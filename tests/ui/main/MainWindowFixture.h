@@ -4,6 +4,7 @@
 // started at a chosen hidden number, and a record of what the player sees.
 
 #include "FakeServices.h"
+#include "KeypadNames.h"
 #include "RoundClock.h"
 
 #include "game/Round.h"
@@ -80,10 +81,8 @@ protected:
 
     // Keys in a number on the keypad, digit by digit.
     void Key(int number) {
-        static const char* const names[] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4",
-                                            "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9"};
         for (QChar digit : QString::number(number))
-            Click(names[digit.digitValue()]);
+            Click(kDigitButtonNames[digit.digitValue()]);
     }
 
     void Submit(int number) {
