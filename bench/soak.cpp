@@ -9,6 +9,8 @@
 // margin, 1 otherwise, 2 on a bad command line.
 
 #include "FakeServices.h"
+#include "KeypadNames.h"
+#include "ProcStatus.h"
 #include "game/GameState.h"
 #include "platform/Fonts.h"
 #include "ui/main/kivra.h"
@@ -28,9 +30,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <malloc.h>
 #include <random>
 #include <set>
@@ -115,13 +117,7 @@ struct Soak {
 };
 
 long StatusKb(const char* field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
+    return test::StatusKb("self", field);
 }
 
 struct Memory {
@@ -161,10 +157,8 @@ bool FindControls(Soak& s) {
     QWidget* w = s.module.mainWindow.get();
     Controls& c = s.ui;
     c.cmdg = Find<QPushButton>(s, w, "cmdg");
-    const char* const digitNames[10] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4",
-                                        "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9"};
     for (int d = 0; d < 10; ++d)
-        c.digits[d] = Find<QPushButton>(s, w, digitNames[d]);
+        c.digits[d] = Find<QPushButton>(s, w, test::kDigitButtonNames[d]);
     c.Cmddel = Find<QPushButton>(s, w, "Cmddel");
     c.cmdyes = Find<QPushButton>(s, w, "cmdyes");
     c.cmdno = Find<QPushButton>(s, w, "cmdno");
@@ -247,7 +241,7 @@ void ExpectMiss(Soak& s, const QStringList& played) {
     ++s.seen.misses;
     ExpectAnswer(s, QStringLiteral("Try Again"), played, {QStringLiteral("wrong.wav")});
     Check(s, s.ui.Image4->isVisible(), QStringLiteral("no sad face after a miss"));
-    Check(s, s.ui.txtch->text() == QString::number(g.chances - g.tries),
+    Check(s, s.ui.txtch->text() == QString::number(ChancesLeft(g)),
           QStringLiteral("chances display %1 after try %2 of %3")
               .arg(Shown(s.ui.txtch))
               .arg(g.tries)
@@ -389,7 +383,7 @@ void PlayRound(Soak& s, bool win) {
                   .arg(s.roundsWon));
     } else {
         QStringList played;
-        for (int left = g.chances - g.tries; left > 0; --left) {
+        for (std::int32_t left = ChancesLeft(g); left > 0; --left) {
             if (g.lowBound > 0)
                 KeyIn(s, g.lowBound);
             else

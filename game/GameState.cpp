@@ -103,6 +103,10 @@ std::string TextForm(const NumberOrText& v) {
     return v.text ? *v.text : DecimalText(v.value);
 }
 
+std::int32_t ChancesLeft(const GameState& game) {
+    return std::int32_t{game.chances} - std::int32_t{game.tries};
+}
+
 std::int16_t ChancesForLevel(int level) {
     switch (level) {
     case 1:
@@ -123,10 +127,7 @@ void SetLevel(GameState& game, int level) {
 }
 
 bool NewGame(GameState& game, double& cap, const CurrentTime& clock) {
-    game.rounds = 0;
-    game.tries = 0;
-    game.score = Number(0);
-    cap = 0;
+    BeginLevelChange(game, cap);
     return StartRound(game, clock);
 }
 

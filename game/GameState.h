@@ -63,6 +63,11 @@ struct TimeOfDay {
 // what a round start sees.
 using CurrentTime = std::function<TimeOfDay()>;
 
+// The chances still left in the round, worked out in 32 bits: a saved game
+// may hold more tries than chances, such as 32767 chances and -32768 tries,
+// whose difference does not fit the 16 bits of either count.
+std::int32_t ChancesLeft(const GameState& game);
+
 // The level table: level 1, 2 or 3 gives 10, 8 or 5 chances.
 inline constexpr int kLevelCount = 3;
 std::int16_t ChancesForLevel(int level);

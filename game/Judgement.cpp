@@ -1,5 +1,7 @@
 #include "game/Judgement.h"
 
+#include "game/Entry.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -38,9 +40,9 @@ bool NextRoundDue(const Judgement& j) {
 
 Judgement JudgeTry(GameState& game, double& cap) {
     Judgement j;
-    // The entry never grows past 32767; the clamp only keeps a broken caller
-    // from turning into undefined behaviour.
-    game.lastTry = static_cast<std::int16_t>(std::clamp(cap, 0.0, 32767.0));
+    // The entry never grows past the largest entry; the clamp only keeps a
+    // broken caller from turning into undefined behaviour.
+    game.lastTry = static_cast<std::int16_t>(std::clamp(cap, 0.0, kLargestEntry));
     game.tries = OneMore(game.tries);
 
     const int attempt = game.lastTry;

@@ -1,7 +1,5 @@
 #include "savegame/SaveOpenCommands.h"
 
-#include <cstdint>
-
 namespace kivra {
 
 std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game) {
@@ -29,9 +27,7 @@ OpenedGame OpenGameFromFile(const std::string& path, GameState& game, double& ca
     cap = 0;
     // single blanks here, unlike the two-blank range texts written in play
     opened.txtfrmto = "FROM " + std::to_string(game.lowBound) + " TO " + TextForm(game.highBound);
-    // in 32 bits: a file can hold 32767 chances and -32768 tries
-    const std::int32_t chancesLeft = std::int32_t{game.chances} - std::int32_t{game.tries};
-    opened.txtch = std::to_string(chancesLeft);
+    opened.txtch = std::to_string(ChancesLeft(game));
     return opened;
 }
 

@@ -118,15 +118,12 @@ SplitLines SplitSevenLines(std::string_view bytes) {
 
 // `score` and `highBound` keep their bytes; the value is only what the rules
 // compute with, so a text that gives no value is refused here, not in play.
+// The empty text reads as 0 in play, but on these lines it is refused.
 std::optional<NumberOrText> TextValue(std::string_view text) {
-    if (!ReadsAsNumber(text)) {
+    if (text.empty()) {
         return std::nullopt;
     }
-    const std::optional<NumberOrText> read = NumberFromText(text);
-    if (!read) {
-        return std::nullopt;
-    }
-    return NumberOrText{read->value, std::string(text)};
+    return NumberFromText(text); // keeps the text exactly as read
 }
 
 } // namespace

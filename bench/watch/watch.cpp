@@ -18,6 +18,8 @@
 //        window, Enter to the main window, a miss with its sound, and with
 //        --play a whole game played to its end at level 3.
 
+#include "ProcStatus.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -179,13 +181,7 @@ double TicksToMs(long ticks) {
 }
 
 long StatusKb(pid_t pid, const char* field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    const std::string key = std::string(field) + ":";
-    while (std::getline(status, line))
-        if (line.rfind(key, 0) == 0)
-            return std::strtol(line.c_str() + key.size(), nullptr, 10);
-    return -1;
+    return kivra::test::StatusKb(std::to_string(pid), field);
 }
 
 TopWindow* Find(Watch& w, Window id) {

@@ -1,5 +1,8 @@
 #pragma once
 
+// A scripted clock for the rules' tests, so a test decides what each round start draws.
+
+#include "RoundClock.h"
 #include "game/GameState.h"
 
 #include <deque>
@@ -29,9 +32,10 @@ struct ScriptedClock {
     }
 };
 
-// A round start that draws the given hidden number (1 to 40): minute 0, second target + 19.
+// A round start that draws the given hidden number (1 to 99).
 inline void RoundWithTarget(ScriptedClock& clock, int target) {
-    clock.Round(0, target + 19);
+    const TimeOfDay at = TimeFor(target);
+    clock.Round(at.minute, at.second);
 }
 
 } // namespace kivra::test

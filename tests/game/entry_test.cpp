@@ -10,6 +10,15 @@
 namespace kivra {
 namespace {
 
+// A fresh round at level 1 with 40 hidden, the range still 0..100.
+GameState RoundAtLevelOne() {
+    GameState game;
+    game.chances = 10;
+    game.target = 40;
+    game.highBound = Number(100);
+    return game;
+}
+
 TEST(AppendDigit, LeadingZerosAreDroppedAsTheNumberGrows) {
     double cap = 0;
     std::vector<std::string> shown;
@@ -55,10 +64,7 @@ TEST(ClearEntry, ThenANewNumberStartsFromNothing) {
 }
 
 TEST(SubmitEntry, JudgesTheEntryAndAfterwardsTheNextDigitStartsANewNumber) {
-    GameState game;
-    game.chances = 10;
-    game.target = 40;
-    game.highBound = Number(100);
+    GameState game = RoundAtLevelOne();
     double cap = 0;
     AppendDigit(cap, 4);
     AppendDigit(cap, 2);
@@ -72,10 +78,7 @@ TEST(SubmitEntry, JudgesTheEntryAndAfterwardsTheNextDigitStartsANewNumber) {
 }
 
 TEST(SubmitEntry, TheLargestEntryIsOutOfRangeInPlay) {
-    GameState game;
-    game.chances = 10;
-    game.target = 40;
-    game.highBound = Number(100);
+    GameState game = RoundAtLevelOne();
     double cap = 0;
     for (int d : {3, 2, 7, 6, 7, 9}) {
         AppendDigit(cap, d);

@@ -1,5 +1,6 @@
-// Proves the level table and the two resets: YES keeps the level and starts a
-// round, "Change LEVEL" starts none and keeps the finished round's values.
+// Proves the level table, the chances left, and the two resets: YES keeps the
+// level and starts a round, "Change LEVEL" starts none and keeps the finished
+// round's values.
 
 #include "ScriptedClock.h"
 #include "game/GameState.h"
@@ -31,6 +32,27 @@ TEST(Levels, AnUnknownLevelChangesNothing) {
 
 TEST(Levels, BeforeAnyLevelTheChancesAreZero) {
     EXPECT_EQ(GameState{}.chances, 0);
+}
+
+TEST(ChancesLeft, IsChancesLessTriesEvenWhereSixteenBitsWouldWrap) {
+    struct Case {
+        std::int16_t chances;
+        std::int16_t tries;
+        std::int32_t left;
+    };
+    const Case cases[] = {
+        {10, 3, 7},
+        {5, 5, 0},
+        {5, 7, -2},             // more tries than chances
+        {32767, -32768, 65535}, // a saved game may hold these
+        {-32768, 32767, -65535},
+    };
+    for (const Case& c : cases) {
+        GameState game;
+        game.chances = c.chances;
+        game.tries = c.tries;
+        EXPECT_EQ(ChancesLeft(game), c.left) << c.chances << " chances, " << c.tries << " tries";
+    }
 }
 
 TEST(NewGame, ResetsTheGameKeepsTheLevelAndStartsARound) {

@@ -1,3 +1,7 @@
+// Proves that the real desktop services do what the windows rely on: the busy
+// pointer, the message box, the dialogs' folder, the clock, the screen width,
+// an immediate repaint, an immediate end, and the choice of window system.
+
 #include "platform/DesktopServices.h"
 #include "platform/PlatformChoice.h"
 

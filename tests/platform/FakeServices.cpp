@@ -1,3 +1,5 @@
+// The recording stand-in for the desktop that the window tests use.
+
 #include "FakeServices.h"
 
 #include "platform/Pictures.h"

@@ -1,3 +1,6 @@
+// Proves that the fake desktop records what the window tests read back and
+// answers from their script: sounds, file dialogs, clock, pointer, pictures.
+
 #include "FakeServices.h"
 
 #include <QFile>

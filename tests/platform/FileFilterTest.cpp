@@ -1,3 +1,6 @@
+// Proves that a dialog's file filter turns into Qt's form and that "all
+// files" also matches names without a dot.
+
 #include "platform/FileFilter.h"
 
 #include <QRegularExpression>

@@ -1,3 +1,6 @@
+// Proves that every font the layouts name resolves to an installed face, and
+// that the set-up script and the package install each face's package.
+
 #include "platform/Fonts.h"
 
 #include <QFile>

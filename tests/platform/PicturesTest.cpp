@@ -1,4 +1,8 @@
+// Proves that each picture format the program ships loads at its size, and
+// that an unreadable file gives an error naming it.
+
 #include "platform/Pictures.h"
+#include "TempFiles.h"
 
 #include <QFile>
 #include <QImage>
@@ -63,11 +67,7 @@ QByteArray IconWithSizes(std::initializer_list<int> sizes) {
 class Pictures : public testing::Test {
 protected:
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return kivra::test::WriteTempFile(dir, name, bytes);
     }
     QTemporaryDir dir;
 };

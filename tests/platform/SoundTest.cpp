@@ -1,4 +1,9 @@
+// Proves that a sound plays to its end before the program goes on, without
+// busy waiting; that a missing or junk file plays the default sound; and that
+// without a sound device the program still waits the sound's length.
+
 #include "platform/Sound.h"
+#include "TempFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -71,11 +76,7 @@ protected:
     }
 
     QString Write(const QString& name, const QByteArray& bytes) {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return kivra::test::WriteTempFile(dir, name, bytes);
     }
 
     static long long MsSince(Clock::time_point start) {

@@ -1,3 +1,5 @@
+// Proves that twips turn into pixels, rectangles and colours as the layouts expect.
+
 #include "platform/Twips.h"
 
 #include <gtest/gtest.h>

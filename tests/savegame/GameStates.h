@@ -1,5 +1,7 @@
 #pragma once
 
+// Game states and readable failure output shared by the saved-game tests.
+
 #include "game/GameState.h"
 
 #include <cstdint>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A fresh temporary folder per test, for the saved-game file tests.
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

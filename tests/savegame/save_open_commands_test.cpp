@@ -1,3 +1,6 @@
+// Proves that SAVE and OPEN change the game only on success, turn an empty
+// score into 0 on saving, and give the captions the window shows after OPEN.
+
 #include "savegame/SaveOpenCommands.h"
 
 #include "GameStates.h"

@@ -1,3 +1,7 @@
+// Proves that a saved game reaches the disk whole or not at all, through
+// links and with the file's permissions kept, and that reading refuses
+// devices, endless files and faults without changing the game.
+
 #include "savegame/SavedGameFile.h"
 
 #include "GameStates.h"

@@ -1,3 +1,6 @@
+// Proves the saved game's seven lines byte for byte: what is written, what is
+// read back, and which faulty lines are refused with which message.
+
 #include "savegame/SavedGame.h"
 
 #include "GameStates.h"

@@ -4,6 +4,8 @@
 // started at a chosen hidden number, and a record of what the player sees.
 
 #include "FakeServices.h"
+#include "KeypadNames.h"
+#include "RoundClock.h"
 
 #include "game/Round.h"
 #include "ui/main/kivra.h"
@@ -19,13 +21,6 @@
 #include <ostream>
 
 namespace kivra::test {
-
-// A clock reading at which a round start draws `target` (1 to 99).
-inline TimeOfDay TimeFor(int target) {
-    // the hidden number is |minute + second - 19|
-    const int sum = target + 19;
-    return sum <= 59 ? TimeOfDay{10, 0, sum} : TimeOfDay{10, sum - 59, 59};
-}
 
 // What the player sees of the feedback and the displays.
 struct Screen {
@@ -86,10 +81,8 @@ protected:
 
     // Keys in a number on the keypad, digit by digit.
     void Key(int number) {
-        static const char* const names[] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4",
-                                            "Cmd5", "Cmd6", "Cmd7", "Cmd8", "Cmd9"};
         for (QChar digit : QString::number(number))
-            Click(names[digit.digitValue()]);
+            Click(kDigitButtonNames[digit.digitValue()]);
     }
 
     void Submit(int number) {
