@@ -13,7 +13,7 @@
 #include "ProcStatus.h"
 #include "game/GameState.h"
 #include "platform/Fonts.h"
-#include "ui/main/kivra.h"
+#include "ui/main/MainWindow.h"
 #include "ui/startup/KIV.h"
 #include "ui/startup/Module1.h"
 #include "ui/startup/RA.h"

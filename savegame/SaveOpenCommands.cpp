@@ -16,19 +16,14 @@ std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game
     return std::nullopt;
 }
 
-OpenedGame OpenGameFromFile(const std::string& path, GameState& game, double& cap) {
-    OpenedGame opened;
+std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& cap) {
     GameState read = game;
-    opened.error = ReadSavedGameFile(path, read);
-    if (opened.error) {
-        return opened;
+    if (std::optional<FileError> error = ReadSavedGameFile(path, read)) {
+        return error;
     }
     game = read;
     cap = 0;
-    // single blanks here, unlike the two-blank range texts written in play
-    opened.txtfrmto = "FROM " + std::to_string(game.lowBound) + " TO " + TextForm(game.highBound);
-    opened.txtch = std::to_string(ChancesLeft(game));
-    return opened;
+    return std::nullopt;
 }
 
 } // namespace kivra

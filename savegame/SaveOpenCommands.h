@@ -2,7 +2,7 @@
 
 // The game side of the SAVE and OPEN commands: what happens once the player
 // has picked a file name. The window shows the dialogs, calls these, and
-// shows the captions or the error message that they return.
+// shows the game they leave or the error message that they return.
 
 #include "savegame/SavedGameFile.h"
 
@@ -18,15 +18,9 @@ namespace kivra {
 // on a failure the game is exactly as before.
 std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game);
 
-struct OpenedGame {
-    std::optional<FileError> error; // set: nothing in the game, the entry or the displays changes
-    std::string txtfrmto;           // caption for the range display, e.g. "FROM 12 TO 57"
-    std::string txtch;              // caption for the chances display: chances - tries, e.g. "5"
-};
-
 // Opens the saved game at `path`. On success the seven saved variables take
-// the file's values, the entry `cap` becomes 0, and the two captions are
-// filled in; `lastTry` and everything else stay. On a failure nothing changes.
-OpenedGame OpenGameFromFile(const std::string& path, GameState& game, double& cap);
+// the file's values and the entry `cap` becomes 0; `lastTry` and everything
+// else stay. On a failure nothing in the game or the entry changes.
+std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& cap);
 
 } // namespace kivra

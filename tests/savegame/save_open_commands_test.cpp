@@ -1,5 +1,6 @@
 // Proves that SAVE and OPEN change the game only on success, turn an empty
-// score into 0 on saving, and give the captions the window shows after OPEN.
+// score into 0 on saving, and leave after OPEN the range and chances that
+// the window shows.
 
 #include "savegame/SaveOpenCommands.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace kivra {
@@ -62,35 +64,37 @@ TEST_F(SaveOpenCommandsTest, SaveKeepsOtherScoreTexts) {
 struct OpenCase {
     std::string name;
     std::string bytes;
-    std::string txtfrmto;
-    std::string txtch;
+    int lowBound;
+    std::string highBound; // as the range display spells it
+    std::int32_t chancesLeft;
 };
 
-class OpenCaptionsTest : public SaveOpenCommandsTest, public ::testing::WithParamInterface<OpenCase> {};
+class OpenedRangeTest : public SaveOpenCommandsTest, public ::testing::WithParamInterface<OpenCase> {};
 
-// Opening the file shows this range and these chances left, and sets the
+// Opening the file leaves this range and these chances left, and sets the
 // entry to 0.
-TEST_P(OpenCaptionsTest, ShowsTheseCaptions) {
+TEST_P(OpenedRangeTest, LeavesThisRangeAndTheseChances) {
     const OpenCase& c = GetParam();
     WriteFile(Path("game.kvr"), c.bytes);
     GameState game = Before();
     double cap = 42;
-    const OpenedGame opened = OpenGameFromFile(Path("game.kvr"), game, cap);
-    ASSERT_FALSE(opened.error) << opened.error->message;
-    EXPECT_EQ(opened.txtfrmto, c.txtfrmto);
-    EXPECT_EQ(opened.txtch, c.txtch);
+    const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, cap);
+    ASSERT_FALSE(error) << error->message;
+    EXPECT_EQ(game.lowBound, c.lowBound);
+    EXPECT_EQ(TextForm(game.highBound), c.highBound);
+    EXPECT_EQ(ChancesLeft(game), c.chancesLeft);
     EXPECT_EQ(cap, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, OpenCaptionsTest,
-    ::testing::Values(
-        OpenCase{"WorkedExample", test::kWorkedExample, "FROM 12 TO 57", "5"},
-        OpenCase{"UpperEndKeepsItsText", "2\r\n3\r\n40\r\n012\r\n057\r\n35\r\n8\r\n", "FROM 12 TO 057", "5"},
-        OpenCase{"ChancesLeftAboveSixteenBits", "0\r\n-32768\r\n0\r\n-5\r\n 1.50 \r\n0\r\n32767\r\n",
-                 "FROM -5 TO  1.50 ", "65535"},
-        OpenCase{"ChancesLeftBelowSixteenBits", "0\r\n32767\r\n0\r\n0\r\n1\r\n0\r\n-32768\r\n", "FROM 0 TO 1",
-                 "-65535"}),
+    Files, OpenedRangeTest,
+    ::testing::Values(OpenCase{"WorkedExample", test::kWorkedExample, 12, "57", 5},
+                      OpenCase{"UpperEndKeepsItsText", "2\r\n3\r\n40\r\n012\r\n057\r\n35\r\n8\r\n", 12, "057",
+                               5},
+                      OpenCase{"ChancesLeftAboveSixteenBits",
+                               "0\r\n-32768\r\n0\r\n-5\r\n 1.50 \r\n0\r\n32767\r\n", -5, " 1.50 ", 65535},
+                      OpenCase{"ChancesLeftBelowSixteenBits", "0\r\n32767\r\n0\r\n0\r\n1\r\n0\r\n-32768\r\n",
+                               0, "1", -65535}),
     [](const auto& info) { return info.param.name; });
 
 // Opening replaces the seven saved variables and leaves `lastTry` alone.
@@ -98,23 +102,20 @@ TEST_F(SaveOpenCommandsTest, OpenReplacesTheSavedVariables) {
     WriteFile(Path("game.kvr"), test::kWorkedExample);
     GameState game = Before();
     double cap = 42;
-    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), game, cap).error);
+    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), game, cap));
     EXPECT_EQ(game, test::WorkedExampleRead());
 }
 
-// A refused file leaves the game and the entry as they were and gives no
-// captions to show.
+// A refused file leaves the game and the entry as they were.
 TEST_F(SaveOpenCommandsTest, RefusedOpenChangesNothing) {
     WriteFile(Path("game.kvr"), "2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n");
     GameState game = Before();
     double cap = 42;
-    const OpenedGame opened = OpenGameFromFile(Path("game.kvr"), game, cap);
-    ASSERT_TRUE(opened.error);
-    EXPECT_EQ(opened.error->line, 7);
+    const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, cap);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->line, 7);
     EXPECT_EQ(game, Before());
     EXPECT_EQ(cap, 42);
-    EXPECT_EQ(opened.txtfrmto, "");
-    EXPECT_EQ(opened.txtch, "");
 }
 
 // SAVE and then OPEN of the same file give back the same game variables.
@@ -125,7 +126,7 @@ TEST_F(SaveOpenCommandsTest, SaveThenOpenGivesTheSameVariables) {
     GameState opened = Before();
     opened.lastTry = 5;
     double cap = 9;
-    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), opened, cap).error);
+    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), opened, cap));
     EXPECT_EQ(opened, With(opened, {3, 2, Text("60", 60), 30, Text("057", 57), 41, 10}));
     EXPECT_EQ(opened.lastTry, 5);
     EXPECT_EQ(TextForm(opened.score), TextForm(saved.score));

@@ -1,7 +1,7 @@
 #include "ui/startup/Module1.h"
 
 #include "game/Round.h"
-#include "ui/main/kivra.h"
+#include "ui/main/MainWindow.h"
 #include "ui/startup/KIV.h"
 #include "ui/startup/RA.h"
 #include "ui/startup/lvls.h"
@@ -49,7 +49,7 @@ void Module1::ApplyLevel() {
 
     // Made only now, so that its load step sees the new chances.
     if (!mainWindow)
-        mainWindow = std::make_unique<kivra>(game, services, [this] { OpenLevelWindow(); });
+        mainWindow = std::make_unique<MainWindow>(game, services, [this] { OpenLevelWindow(); });
     mainWindow->show();
 
     levelWindow->CloseAfterApply();

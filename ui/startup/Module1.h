@@ -16,7 +16,7 @@ namespace kivra {
 class KIV;
 class RA;
 class lvls;
-class kivra;
+class MainWindow;
 
 class Module1 {
 public:
@@ -47,7 +47,7 @@ public:
     QPointer<KIV> kiv;
     QPointer<RA> ra;
     QPointer<lvls> levelWindow;
-    std::unique_ptr<kivra> mainWindow; // made at the first ApplyLevel, never closed
+    std::unique_ptr<MainWindow> mainWindow; // made at the first ApplyLevel, never closed
 };
 
 } // namespace kivra

@@ -8,7 +8,7 @@
 #include "RoundClock.h"
 
 #include "game/Round.h"
-#include "ui/main/kivra.h"
+#include "ui/main/MainWindow.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,7 +53,7 @@ class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
         SetLevel(game, 1);
-        window = std::make_unique<kivra>(game, services, [this] { ++levelWindowOpenings; });
+        window = std::make_unique<MainWindow>(game, services, [this] { ++levelWindowOpenings; });
         window->show();
         StartRoundAt(40);
         window->ShowRoundStart(false);
@@ -121,7 +121,7 @@ protected:
     platform::FakeServices services;
     GameState game;
     int levelWindowOpenings = 0;
-    std::unique_ptr<kivra> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace kivra::test

@@ -84,7 +84,7 @@ class LayoutTest : public testing::Test {
 protected:
     LayoutTest() {
         SetLevel(game, 1);
-        window = std::make_unique<kivra>(game, services, [] {});
+        window = std::make_unique<MainWindow>(game, services, [] {});
         window->show();
     }
 
@@ -94,7 +94,7 @@ protected:
 
     platform::FakeServices services;
     GameState game;
-    std::unique_ptr<kivra> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // The colour a control shows on its face, away from its caption and border.
@@ -242,7 +242,7 @@ TEST_F(LayoutTest, ChancesAreShownAndPicturesTakeTheirFilesSizesAtLoad) {
 TEST_F(LayoutTest, MissingPicturesAreNamedInOneMessageAndTheWindowGoesOnWithoutThem) {
     platform::FakeServices missing;
     missing.failingPictures = {QStringLiteral("boss2.bmp"), QStringLiteral("sad.ico")};
-    kivra other(game, missing, [] {});
+    MainWindow other(game, missing, [] {});
 
     ASSERT_EQ(missing.messages.size(), 1u);
     EXPECT_TRUE(missing.messages[0].contains(QStringLiteral("boss2.bmp")));

@@ -184,5 +184,38 @@ TEST_F(SaveOpenTest, FaultShowsOneMessageNamingTheFileAndChangesNothing) {
     }
 }
 
+// The captions OPEN writes for a file's range and chances: single blanks,
+// the upper end as its line's text, and the chances left worked out beyond
+// sixteen bits.
+struct OpenedCaptions {
+    const char* name;
+    const char* bytes;
+    const char* range;
+    const char* chances;
+};
+
+class OpenedCaptionsTest : public SaveOpenTest, public testing::WithParamInterface<OpenedCaptions> {};
+
+TEST_P(OpenedCaptionsTest, ShowsTheseCaptions) {
+    const OpenedCaptions& c = GetParam();
+    WriteFile(PathOf("game.kvr"), QByteArray(c.bytes));
+    Open(PathOf("game.kvr"));
+    ASSERT_TRUE(services.messages.empty()) << services.messages.front().toStdString();
+    EXPECT_EQ(Label("txtfrmto")->text(), QString::fromLatin1(c.range));
+    EXPECT_EQ(Label("txtch")->text(), QString::fromLatin1(c.chances));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenedCaptionsTest,
+    testing::Values(
+        OpenedCaptions{"WorkedExample", "2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n8\r\n", "FROM 12 TO 57", "5"},
+        OpenedCaptions{"UpperEndKeepsItsText", "2\r\n3\r\n40\r\n012\r\n057\r\n35\r\n8\r\n", "FROM 12 TO 057",
+                       "5"},
+        OpenedCaptions{"ChancesLeftAboveSixteenBits", "0\r\n-32768\r\n0\r\n-5\r\n 1.50 \r\n0\r\n32767\r\n",
+                       "FROM -5 TO  1.50 ", "65535"},
+        OpenedCaptions{"ChancesLeftBelowSixteenBits", "0\r\n32767\r\n0\r\n0\r\n1\r\n0\r\n-32768\r\n",
+                       "FROM 0 TO 1", "-65535"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace kivra::test

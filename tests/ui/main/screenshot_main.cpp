@@ -8,7 +8,7 @@
 
 #include "game/Round.h"
 #include "platform/Fonts.h"
-#include "ui/main/kivra.h"
+#include "ui/main/MainWindow.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     kivra::platform::FakeServices services;
     kivra::GameState game;
     kivra::SetLevel(game, 1);
-    kivra::kivra window(game, services, [] {});
+    kivra::MainWindow window(game, services, [] {});
     // minute 21, second 38: the hidden number is 40
     services.now = kivra::TimeOfDay{10, 21, 38};
     kivra::StartRound(game, [&] { return services.CurrentTime(); });

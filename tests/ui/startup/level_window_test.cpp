@@ -3,7 +3,7 @@
 
 #include "FakeServices.h"
 #include "QtPrinting.h"
-#include "ui/main/kivra.h"
+#include "ui/main/MainWindow.h"
 #include "ui/startup/Module1.h"
 #include "ui/startup/lvls.h"
 
@@ -210,7 +210,7 @@ struct HandOverLog : QObject {
     ~HandOverLog() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QString reads = QString::number(fake.clockReads);
-        if (event->type() == QEvent::Show && qobject_cast<kivra*>(watched)) {
+        if (event->type() == QEvent::Show && qobject_cast<MainWindow*>(watched)) {
             const auto* txtch = watched->findChild<QLabel*>(QStringLiteral("txtch"));
             entries.push_back("show kivra, clock read " + reads + ", chances shown " +
                               (txtch ? txtch->text() : QString()));

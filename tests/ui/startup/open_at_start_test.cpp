@@ -4,7 +4,7 @@
 
 #include "FakeServices.h"
 #include "QtPrinting.h"
-#include "ui/main/kivra.h"
+#include "ui/main/MainWindow.h"
 #include "ui/startup/Module1.h"
 #include "ui/startup/lvls.h"
 

@@ -1,0 +1,18 @@
+#pragma once
+
+// A push button whose caption wraps at blanks, as "Change LEVEL" must to fit
+// its narrow button; Qt's own button keeps a caption on one line.
+
+#include <QPushButton>
+
+namespace kivra {
+
+class CaptionButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+} // namespace kivra

@@ -1,0 +1,286 @@
+// The main window's handlers and the steps that present the rules' answers.
+// The layout itself is in MainWindowLayout.cpp.
+
+#include "ui/main/MainWindow.h"
+
+#include "game/Entry.h"
+#include "game/Round.h"
+#include "platform/Services.h"
+#include "savegame/SaveOpenCommands.h"
+#include "ui/main/DisplayTexts.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QFont>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
+
+#include <array>
+#include <optional>
+
+namespace kivra {
+
+using platform::FileDialogKind;
+
+namespace {
+
+const char* const kSaveFilter = "KIVRA file (*.kvr)|*.kvr|All Files (*.*)|*.*";
+const char* const kOpenFilter = "kivra file (*.kvr)|*.kvr";
+
+void SetPointSize(QWidget* w, double points) {
+    QFont font = w->font();
+    font.setPointSizeF(points);
+    w->setFont(font);
+}
+
+} // namespace
+
+MainWindow::MainWindow(GameState& game, platform::Services& services, std::function<void()> openLevelWindow,
+                       QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), game_(game), services_(services),
+      openLevelWindow_(std::move(openLevelWindow)) {
+    BuildLayout();
+    ConnectHandlers();
+
+    // The load step.
+    chancesDisplay_->setText(ChancesText(game_.chances));
+    LoadPictures();
+}
+
+void MainWindow::LoadPictures() {
+    struct PictureFile {
+        QLabel* picture;
+        const char* fileName;
+    };
+    const std::array files{
+        PictureFile{host_, "boss2.bmp"},
+        PictureFile{happyFace_, "smile.ico"},
+        PictureFile{sadFace_, "sad.ico"},
+    };
+    QStringList faults;
+    for (const PictureFile& file : files) {
+        const QString path = platform::AssetPath(services_, QString::fromLatin1(file.fileName));
+        const platform::Picture loaded = services_.LoadPicture(path);
+        if (!loaded.ok() || loaded.pixmap.isNull()) {
+            faults << (loaded.error.isEmpty()
+                           ? QStringLiteral("The picture file \"%1\" could not be read.").arg(path)
+                           : loaded.error);
+            continue;
+        }
+        file.picture->setPixmap(loaded.pixmap);
+        // A picture control takes its picture's size; it never stretches it.
+        file.picture->resize(loaded.pixmap.deviceIndependentSize().toSize());
+    }
+    // One box for all of them: the player has one thing to do about it.
+    if (!faults.isEmpty()) {
+        services_.ShowMessage(this, faults.join(QLatin1Char('\n')) +
+                                        QStringLiteral("\n\nKIVRA goes on without %1. Installing KIVRA "
+                                                       "again puts the missing files back.")
+                                            .arg(faults.size() == 1 ? QStringLiteral("this picture")
+                                                                    : QStringLiteral("these pictures")));
+    }
+}
+
+void MainWindow::ConnectHandlers() {
+    connect(submitButton_, &QPushButton::clicked, this, [this] { SubmitSequence(); });
+    for (int digit = 0; digit <= 9; ++digit)
+        connect(digitButtons_[digit], &QPushButton::clicked, this, [this, digit] { DigitClicked(digit); });
+    connect(deleteButton_, &QPushButton::clicked, this, [this] {
+        ClearEntry(cap);
+        entryDisplay_->clear();
+    });
+    connect(yesButton_, &QPushButton::clicked, this, [this] { YesClicked(); });
+    connect(noButton_, &QPushButton::clicked, this, [this] { services_.EndProgram(); });
+    connect(exitButton_, &QPushButton::clicked, this, [this] { services_.EndProgram(); });
+    connect(changeLevelButton_, &QPushButton::clicked, this, [this] { ChangeLevelClicked(); });
+    connect(saveButton_, &QPushButton::clicked, this, [this] { SaveGame(); });
+    connect(openButton_, &QPushButton::clicked, this, [this] { OpenGame(); });
+    connect(feedbackTimer_, &QTimer::timeout, this, [this] { HideFeedback(); });
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // "+" submits whichever control has the focus; every other key goes on to
+    // its control as usual, and digits typed on the keyboard reach nothing.
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->text() == QLatin1String("+")) {
+        SubmitSequence();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+CurrentTime MainWindow::Clock() {
+    return [this] { return services_.CurrentTime(); };
+}
+
+void MainWindow::SubmitSequence() {
+    const Judgement judgement = SubmitEntry(game_, cap);
+    ShowJudgement(judgement);
+    // The next hidden number is drawn only now, after the round-end sound.
+    if (NextRoundDue(judgement))
+        ShowRoundStart(StartRound(game_, Clock()));
+}
+
+void MainWindow::DigitClicked(int digit) {
+    if (AppendDigit(cap, digit))
+        entryDisplay_->setText(QString::fromStdString(EntryText(cap)));
+}
+
+void MainWindow::PlaySound(const char* fileName) {
+    // The sound blocks the thread: what the steps before it changed must be
+    // on the screen while it plays.
+    services_.RepaintNow(this);
+    services_.PlaySound(platform::AssetPath(services_, QString::fromLatin1(fileName)));
+}
+
+void MainWindow::ShowInvalidNumber() {
+    hostSays_->show();
+    balloon_->show();
+    hostSays_->setText(QStringLiteral("Invalid Number"));
+    feedbackTimer_->start();
+}
+
+void MainWindow::ShowJudgement(const Judgement& judgement) {
+    if (judgement.narrowing != Narrowing::Unchanged)
+        rangeDisplay_->setText(PlayRangeText(game_));
+    // Deliberately before the outcome's own step and not instead of it: a try
+    // above 100 that is still in range shows "Invalid Number" and starts the
+    // timer, and then a miss or a win writes its own text over it and starts
+    // the timer afresh. Only an out-of-range try keeps "Invalid Number".
+    if (judgement.aboveHundred)
+        ShowInvalidNumber();
+    switch (judgement.outcome) {
+    case Outcome::OutOfRange:
+        ShowInvalidNumber();
+        break;
+    case Outcome::Miss:
+        hostSays_->show();
+        balloon_->show();
+        sadFace_->show();
+        hostSays_->setText(QStringLiteral("Try Again"));
+        PlaySound("wrong.wav");
+        feedbackTimer_->start();
+        chancesDisplay_->setText(ChancesText(ChancesLeft(game_)));
+        break;
+    case Outcome::RoundWon:
+        entryDisplay_->clear();
+        hostSays_->show();
+        balloon_->show();
+        hostSays_->setText(QStringLiteral("You're Right"));
+        PlaySound("right.wav");
+        feedbackTimer_->start();
+        happyFace_->show();
+        chancesDisplay_->setText(ChancesText(game_.chances));
+        rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+        break;
+    case Outcome::RoundLost:
+        hostSays_->show();
+        balloon_->show();
+        hostSays_->setText(QStringLiteral("You Lose This Game!!"));
+        sadFace_->show();
+        rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+        PlaySound("lose.wav");
+        feedbackTimer_->start();
+        entryDisplay_->clear();
+        chancesDisplay_->setText(ChancesText(game_.chances));
+        break;
+    case Outcome::GameOver:
+        ShowPrompt(judgement.cause);
+        break;
+    }
+}
+
+void MainWindow::ShowPrompt(GameOverCause cause) {
+    const bool lost = cause == GameOverCause::FifthRoundLost;
+    // A prompt raised by a round start (five rounds played) keeps the fonts
+    // as they are, on purpose: only a fifth round's end shrinks the question
+    // and the score.
+    const bool byJudgement = cause == GameOverCause::FifthRoundWon || lost;
+    if (cause == GameOverCause::FifthRoundWon)
+        feedbackTimer_->stop();
+    hostSays_->show();
+    balloon_->show();
+    if (lost)
+        sadFace_->show();
+    if (byJudgement)
+        SetPointSize(hostSays_, 13);
+    hostSays_->setText(QString::fromLatin1(kQuestionText));
+    if (byJudgement)
+        SetPointSize(entryDisplay_, 15);
+    entryDisplay_->setText(ScoreText(game_));
+    PlaySound("score.wav");
+    yesButton_->show();
+    noButton_->show();
+}
+
+void MainWindow::ShowRoundStart(bool gameOver) {
+    chancesDisplay_->setText(ChancesText(game_.chances));
+    if (gameOver)
+        ShowPrompt(GameOverCause::FiveRoundsPlayed);
+}
+
+void MainWindow::YesClicked() {
+    yesButton_->hide();
+    noButton_->hide();
+    hostSays_->hide();
+    balloon_->hide();
+    SetPointSize(entryDisplay_, 36);
+    // 20 points, not the 20.25 the layout gives the balloon's text: YES has
+    // always set a whole 20, and the host speaks a quarter point smaller from
+    // then on. Deliberate; leave it at 20.
+    SetPointSize(hostSays_, 20);
+    rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+    entryDisplay_->clear();
+    ShowRoundStart(NewGame(game_, cap, Clock()));
+}
+
+void MainWindow::HideFeedback() {
+    balloon_->hide();
+    happyFace_->hide();
+    sadFace_->hide();
+    hostSays_->hide();
+    feedbackTimer_->stop();
+}
+
+void MainWindow::ChangeLevelClicked() {
+    BeginLevelChange(game_, cap);
+    rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+    entryDisplay_->clear();
+    openLevelWindow_();
+}
+
+void MainWindow::SaveGame() {
+    const QString path = services_.AskFileName(this, FileDialogKind::Save, QString::fromLatin1(kSaveFilter));
+    if (path.isEmpty())
+        return;
+    services_.SetBusyPointer(this, true);
+    const std::optional<FileError> fault = SaveGameToFile(QFile::encodeName(path).toStdString(), game_);
+    services_.SetBusyPointer(this, false);
+    if (fault)
+        services_.ShowMessage(this, QString::fromStdString(fault->message));
+}
+
+void MainWindow::OpenGame() {
+    const QString path = services_.AskFileName(this, FileDialogKind::Open, QString::fromLatin1(kOpenFilter));
+    if (!path.isEmpty())
+        OpenGameFile(path);
+}
+
+void MainWindow::OpenGameFile(const QString& path) {
+    services_.SetBusyPointer(this, true);
+    const std::optional<FileError> fault =
+        OpenGameFromFile(QFile::encodeName(path).toStdString(), game_, cap);
+    if (!fault) {
+        rangeDisplay_->setText(OpenedRangeText(game_));
+        chancesDisplay_->setText(ChancesText(ChancesLeft(game_)));
+    }
+    services_.SetBusyPointer(this, false);
+    // The pointer is back before the message, so a failed command leaves the
+    // window exactly as it found it.
+    if (fault)
+        services_.ShowMessage(this, QString::fromStdString(fault->message));
+}
+
+} // namespace kivra

@@ -1,0 +1,100 @@
+#pragma once
+
+// The main window: keypad, displays, command buttons, the host with the
+// feedback balloon, and the end-of-game prompt. It reads the game and reports
+// the player's actions to the rules; it decides nothing about the rules.
+
+#include "game/GameState.h"
+#include "game/Judgement.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace kivra {
+
+namespace platform {
+class Services;
+}
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // Builds the layout and runs the load step, so the chances display already
+    // shows the level's chances when the window first appears.
+    MainWindow(GameState& game, platform::Services& services, std::function<void()> openLevelWindow,
+               QWidget* parent = nullptr);
+
+    // The number being keyed in.
+    double cap = 0;
+
+    // Presents one judgement: balloon, faces, sound, displays, the prompt.
+    void ShowJudgement(const Judgement& judgement);
+
+    // Shows a round start; `gameOver` is what StartRound returned.
+    void ShowRoundStart(bool gameOver);
+
+    // The feedback timer's tick: balloon and faces go away.
+    void HideFeedback();
+
+    void SaveGame();
+    void OpenGame();
+
+    // OPEN once the file is chosen: reads the saved game at `path` and shows
+    // it, or names the file and the fault in a message and changes nothing.
+    void OpenGameFile(const QString& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The layout: controls, style sheets, stacking and focus order; in
+    // MainWindowLayout.cpp.
+    void BuildLayout();
+    void LoadPictures();
+    void ConnectHandlers();
+
+    void SubmitSequence();
+    void DigitClicked(int digit);
+    void YesClicked();
+    void ChangeLevelClicked();
+
+    void PlaySound(const char* fileName);
+    void ShowInvalidNumber();
+    void ShowPrompt(GameOverCause cause);
+    CurrentTime Clock();
+
+    GameState& game_;
+    platform::Services& services_;
+    std::function<void()> openLevelWindow_;
+
+    // Each control's object name, the name the layout gives it, follows it.
+    QPushButton* openButton_ = nullptr;        // cmdopen
+    QPushButton* saveButton_ = nullptr;        // cmdSave
+    QPushButton* changeLevelButton_ = nullptr; // Command1
+    QPushButton* exitButton_ = nullptr;        // Command3
+    QPushButton* digitButtons_[10] = {};       // Cmd0 ... Cmd9, some spelled cmd
+    QPushButton* deleteButton_ = nullptr;      // Cmddel
+    QPushButton* submitButton_ = nullptr;      // cmdg
+    QPushButton* yesButton_ = nullptr;         // cmdyes
+    QPushButton* noButton_ = nullptr;          // cmdno
+    QLabel* chancesCaption_ = nullptr;         // Label7
+    QLabel* chancesDisplay_ = nullptr;         // txtch
+    QLabel* rangeDisplay_ = nullptr;           // txtfrmto
+    QLabel* entryDisplay_ = nullptr;           // Label5
+    QLabel* leftTitle_ = nullptr;              // Label2: the "K I V R A ?" beside the command buttons
+    QLabel* rightTitle_ = nullptr;             // Label3: the tall "K I V R A ?" at the right edge
+    QLabel* host_ = nullptr;                   // ass
+    QWidget* balloon_ = nullptr;               // Image2
+    QLabel* hostSays_ = nullptr;               // Label1: the text in the balloon
+    QLabel* happyFace_ = nullptr;              // Image3
+    QLabel* sadFace_ = nullptr;                // Image4
+    QTimer* feedbackTimer_ = nullptr;          // Timer1: takes the balloon and the faces away
+};
+
+} // namespace kivra
