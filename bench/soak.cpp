@@ -9,7 +9,7 @@
 // margin, 1 otherwise, 2 on a bad command line.
 
 #include "FakeServices.h"
-#include "KeypadNames.h"
+#include "MainWindowControls.h"
 #include "ProcStatus.h"
 #include "game/GameState.h"
 #include "platform/Fonts.h"
@@ -64,26 +64,6 @@ struct Options {
     long maxGrowthKb = -1;
 };
 
-// The main window's controls, found by the names the layout gives them.
-struct Controls {
-    QPushButton* cmdg = nullptr;
-    QPushButton* digits[10] = {};
-    QPushButton* Cmddel = nullptr;
-    QPushButton* cmdyes = nullptr;
-    QPushButton* cmdno = nullptr;
-    QPushButton* Command1 = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdopen = nullptr;
-    QLabel* txtch = nullptr;
-    QLabel* txtfrmto = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLabel* Image3 = nullptr;
-    QLabel* Image4 = nullptr;
-    QWidget* Image2 = nullptr;
-    QTimer* Timer1 = nullptr;
-};
-
 // How often each thing the soak does was done, so a run shows what it covered.
 struct Seen {
     int outOfRange = 0;
@@ -106,7 +86,7 @@ struct Soak {
     FakeServices& services;
     Module1& module;
     QString saveFolder;
-    Controls ui{};
+    test::MainWindowControls ui{};
     std::minstd_rand clockSteps{20240607};
     std::set<int> targets{};
     QStringList faults{};
@@ -147,32 +127,11 @@ QString Shown(const QLabel* label) {
     return QStringLiteral("\"%1\"").arg(label->text());
 }
 
-template <typename T> T* Find(Soak& s, QWidget* window, const char* name) {
-    T* found = window->findChild<T*>(QString::fromLatin1(name));
-    Check(s, found != nullptr, QStringLiteral("no control named %1").arg(QString::fromLatin1(name)));
-    return found;
-}
-
 bool FindControls(Soak& s) {
-    QWidget* w = s.module.mainWindow.get();
-    Controls& c = s.ui;
-    c.cmdg = Find<QPushButton>(s, w, "cmdg");
-    for (int d = 0; d < 10; ++d)
-        c.digits[d] = Find<QPushButton>(s, w, test::kDigitButtonNames[d]);
-    c.Cmddel = Find<QPushButton>(s, w, "Cmddel");
-    c.cmdyes = Find<QPushButton>(s, w, "cmdyes");
-    c.cmdno = Find<QPushButton>(s, w, "cmdno");
-    c.Command1 = Find<QPushButton>(s, w, "Command1");
-    c.cmdSave = Find<QPushButton>(s, w, "cmdSave");
-    c.cmdopen = Find<QPushButton>(s, w, "cmdopen");
-    c.txtch = Find<QLabel>(s, w, "txtch");
-    c.txtfrmto = Find<QLabel>(s, w, "txtfrmto");
-    c.Label5 = Find<QLabel>(s, w, "Label5");
-    c.Label1 = Find<QLabel>(s, w, "Label1");
-    c.Image3 = Find<QLabel>(s, w, "Image3");
-    c.Image4 = Find<QLabel>(s, w, "Image4");
-    c.Image2 = Find<QWidget>(s, w, "Image2");
-    c.Timer1 = Find<QTimer>(s, w, "Timer1");
+    QStringList missing;
+    s.ui = test::FindMainWindowControls(*s.module.mainWindow, missing);
+    for (const QString& name : missing)
+        Check(s, false, QStringLiteral("no control named %1").arg(name));
     return s.faults.isEmpty();
 }
 
@@ -187,8 +146,8 @@ void KeyIn(Soak& s, int number) {
     const QString digits = QString::number(number);
     for (const QChar c : digits)
         s.ui.digits[c.digitValue()]->click();
-    Check(s, s.ui.Label5->text() == digits,
-          QStringLiteral("keyed %1, entry shows %2").arg(digits, Shown(s.ui.Label5)));
+    Check(s, s.ui.entryDisplay->text() == digits,
+          QStringLiteral("keyed %1, entry shows %2").arg(digits, Shown(s.ui.entryDisplay)));
 }
 
 // Submits the entry, by the button or, in every other game, by the "+" key,
@@ -197,7 +156,7 @@ QStringList Submit(Soak& s) {
     StepClock(s);
     const std::size_t before = s.services.sounds.size();
     if (s.game % 2 == 0) {
-        s.ui.cmdg->click();
+        s.ui.submit->click();
     } else {
         QTest::keyClick(s.module.mainWindow.get(), '+');
         ++s.seen.plusKeys;
@@ -221,15 +180,15 @@ void ExpectNewRound(Soak& s, int rounds) {
     Check(s, g.lowBound == 0 && g.highBound == Number(100),
           QStringLiteral("a round starts with the range %1").arg(RangeText(g)));
     Check(s, g.target >= 1 && g.target <= 99, QStringLiteral("hidden number %1").arg(g.target));
-    Check(s, s.ui.txtch->text() == QString::number(g.chances),
-          QStringLiteral("chances display %1 at a round start").arg(Shown(s.ui.txtch)));
+    Check(s, s.ui.chancesDisplay->text() == QString::number(g.chances),
+          QStringLiteral("chances display %1 at a round start").arg(Shown(s.ui.chancesDisplay)));
 }
 
 void ExpectAnswer(Soak& s, const QString& text, const QStringList& played, const QStringList& sounds) {
-    Check(s, s.ui.Label1->isVisible() && s.ui.Image2->isVisible(),
+    Check(s, s.ui.hostSays->isVisible() && s.ui.balloon->isVisible(),
           QStringLiteral("no balloon for %1").arg(text));
-    Check(s, s.ui.Label1->text() == text,
-          QStringLiteral("balloon says %1, not %2").arg(Shown(s.ui.Label1), text));
+    Check(s, s.ui.hostSays->text() == text,
+          QStringLiteral("balloon says %1, not %2").arg(Shown(s.ui.hostSays), text));
     Check(s, played == sounds,
           QStringLiteral("sounds [%1] for %2, not [%3]").arg(played.join(','), text, sounds.join(',')));
     Check(s, s.module.mainWindow->cap == 0,
@@ -240,10 +199,10 @@ void ExpectMiss(Soak& s, const QStringList& played) {
     const GameState& g = s.module.game;
     ++s.seen.misses;
     ExpectAnswer(s, QStringLiteral("Try Again"), played, {QStringLiteral("wrong.wav")});
-    Check(s, s.ui.Image4->isVisible(), QStringLiteral("no sad face after a miss"));
-    Check(s, s.ui.txtch->text() == QString::number(ChancesLeft(g)),
+    Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a miss"));
+    Check(s, s.ui.chancesDisplay->text() == QString::number(ChancesLeft(g)),
           QStringLiteral("chances display %1 after try %2 of %3")
-              .arg(Shown(s.ui.txtch))
+              .arg(Shown(s.ui.chancesDisplay))
               .arg(g.tries)
               .arg(g.chances));
 }
@@ -258,8 +217,8 @@ void Narrow(Soak& s, int attempt, bool lowEnd) {
     ++(lowEnd ? s.seen.lowNarrowings : s.seen.highNarrowings);
     Check(s, lowEnd ? g.lowBound == attempt : g.highBound == Number(attempt),
           QStringLiteral("%1 did not narrow the range to %2").arg(attempt).arg(RangeText(g)));
-    Check(s, s.ui.txtfrmto->text() == RangeText(g),
-          QStringLiteral("range display %1, range %2").arg(Shown(s.ui.txtfrmto), RangeText(g)));
+    Check(s, s.ui.rangeDisplay->text() == RangeText(g),
+          QStringLiteral("range display %1, range %2").arg(Shown(s.ui.rangeDisplay), RangeText(g)));
 }
 
 void ExpectPrompt(Soak& s, const QStringList& played, bool fifthWon) {
@@ -267,30 +226,31 @@ void ExpectPrompt(Soak& s, const QStringList& played, bool fifthWon) {
     ++(fifthWon ? s.seen.fifthWon : s.seen.fifthLost);
     ExpectAnswer(s, kQuestion, played, {QStringLiteral("score.wav")});
     const QString score = QStringLiteral("YOUR SCORE IS %1").arg(20 * s.roundsWon);
-    Check(s, s.ui.Label5->text() == score,
-          QStringLiteral("prompt shows %1, not %2").arg(Shown(s.ui.Label5), score));
-    Check(s, s.ui.cmdyes->isVisible() && s.ui.cmdno->isVisible(),
+    Check(s, s.ui.entryDisplay->text() == score,
+          QStringLiteral("prompt shows %1, not %2").arg(Shown(s.ui.entryDisplay), score));
+    Check(s, s.ui.yes->isVisible() && s.ui.no->isVisible(),
           QStringLiteral("no YES and NO at the game's end"));
-    Check(s, s.ui.Label1->font().pointSizeF() == 13 && s.ui.Label5->font().pointSizeF() == 15,
+    Check(s, s.ui.hostSays->font().pointSizeF() == 13 && s.ui.entryDisplay->font().pointSizeF() == 15,
           QStringLiteral("prompt fonts %1 and %2")
-              .arg(s.ui.Label1->font().pointSizeF())
-              .arg(s.ui.Label5->font().pointSizeF()));
+              .arg(s.ui.hostSays->font().pointSizeF())
+              .arg(s.ui.entryDisplay->font().pointSizeF()));
     Check(s, g.rounds == 0 && g.tries == 0,
           QStringLiteral("rounds %1, tries %2 at the game's end").arg(g.rounds).arg(g.tries));
     if (fifthWon)
-        Check(s, !s.ui.Timer1->isActive(), QStringLiteral("feedback timer runs after a fifth round won"));
+        Check(s, !s.ui.feedbackTimer->isActive(),
+              QStringLiteral("feedback timer runs after a fifth round won"));
 }
 
 // The feedback timer's tick, given at once instead of 2000 ms later.
 void FireFeedbackTimer(Soak& s) {
-    if (!s.ui.Timer1->isActive())
+    if (!s.ui.feedbackTimer->isActive())
         return;
     ++s.seen.timerTicks;
-    Check(s, QMetaObject::invokeMethod(s.ui.Timer1, "timeout", Qt::DirectConnection),
+    Check(s, QMetaObject::invokeMethod(s.ui.feedbackTimer, "timeout", Qt::DirectConnection),
           QStringLiteral("the feedback timer cannot be fired"));
     Check(s,
-          !s.ui.Label1->isVisible() && !s.ui.Image2->isVisible() && !s.ui.Image3->isVisible() &&
-              !s.ui.Image4->isVisible() && !s.ui.Timer1->isActive(),
+          !s.ui.hostSays->isVisible() && !s.ui.balloon->isVisible() && !s.ui.happyFace->isVisible() &&
+              !s.ui.sadFace->isVisible() && !s.ui.feedbackTimer->isActive(),
           QStringLiteral("the feedback timer's tick left the balloon or a face"));
 }
 
@@ -308,7 +268,7 @@ void SaveAndOpen(Soak& s) {
     const QString path = QDir(s.saveFolder).filePath(QStringLiteral("game%1.kvr").arg(s.game % 3));
     const GameState saved = g;
     s.services.fileNames.push_back(path);
-    s.ui.cmdSave->click();
+    s.ui.save->click();
     ++s.seen.saves;
     Check(s, QFile::exists(path), QStringLiteral("SAVE wrote no file"));
 
@@ -319,7 +279,7 @@ void SaveAndOpen(Soak& s) {
     ExpectMiss(s, Submit(s));
 
     s.services.fileNames.push_back(path);
-    s.ui.cmdopen->click();
+    s.ui.open->click();
     ++s.seen.opens;
     const bool same = g.chances == saved.chances && g.tries == saved.tries && g.rounds == saved.rounds &&
                       g.lowBound == saved.lowBound && g.target == saved.target &&
@@ -339,22 +299,23 @@ void PlayRound(Soak& s, bool win) {
     const bool fifth = s.round == 4;
     ExpectNewRound(s, s.round);
     if (s.round > 0)
-        Check(s, s.ui.txtfrmto->text() == kFullRange,
-              QStringLiteral("range display %1 after a round's end").arg(Shown(s.ui.txtfrmto)));
+        Check(s, s.ui.rangeDisplay->text() == kFullRange,
+              QStringLiteral("range display %1 after a round's end").arg(Shown(s.ui.rangeDisplay)));
     const int target = g.target;
     s.targets.insert(target);
 
     KeyIn(s, 42);
-    s.ui.Cmddel->click();
-    Check(s, s.module.mainWindow->cap == 0 && s.ui.Label5->text().isEmpty(),
+    s.ui.del->click();
+    Check(s, s.module.mainWindow->cap == 0 && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("DEL left the entry"));
 
     KeyIn(s, 150);
-    const QString chancesShown = s.ui.txtch->text();
+    const QString chancesShown = s.ui.chancesDisplay->text();
     ExpectAnswer(s, QStringLiteral("Invalid Number"), Submit(s), {});
     ++s.seen.outOfRange;
     Check(s, g.tries == 1, QStringLiteral("an attempt out of range made %1 tries").arg(g.tries));
-    Check(s, s.ui.Label5->text() == QStringLiteral("150") && s.ui.txtch->text() == chancesShown,
+    Check(s,
+          s.ui.entryDisplay->text() == QStringLiteral("150") && s.ui.chancesDisplay->text() == chancesShown,
           QStringLiteral("an attempt out of range changed the displays"));
 
     if (target > 1)
@@ -376,7 +337,7 @@ void PlayRound(Soak& s, bool win) {
         }
         ++s.seen.roundsWon;
         ExpectAnswer(s, QStringLiteral("You're Right"), played, {QStringLiteral("right.wav")});
-        Check(s, s.ui.Image3->isVisible(), QStringLiteral("no smiling face after a round won"));
+        Check(s, s.ui.happyFace->isVisible(), QStringLiteral("no smiling face after a round won"));
         Check(s, TextForm(g.score) == std::to_string(20 * s.roundsWon),
               QStringLiteral("score %1 after %2 rounds won")
                   .arg(QString::fromStdString(TextForm(g.score)))
@@ -398,12 +359,12 @@ void PlayRound(Soak& s, bool win) {
         }
         ++s.seen.roundsLost;
         ExpectAnswer(s, QStringLiteral("You Lose This Game!!"), played, {QStringLiteral("lose.wav")});
-        Check(s, s.ui.Image4->isVisible(), QStringLiteral("no sad face after a round lost"));
+        Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a round lost"));
         Check(s, QString::fromStdString(TextForm(g.score)) == score,
               QStringLiteral("a round lost changed the score"));
     }
-    Check(s, s.ui.Label5->text().isEmpty(),
-          QStringLiteral("entry display %1 after a round's end").arg(Shown(s.ui.Label5)));
+    Check(s, s.ui.entryDisplay->text().isEmpty(),
+          QStringLiteral("entry display %1 after a round's end").arg(Shown(s.ui.entryDisplay)));
     ExpectNewRound(s, s.round + 1);
     if (s.round % 2 == 0)
         FireFeedbackTimer(s);
@@ -411,16 +372,16 @@ void PlayRound(Soak& s, bool win) {
 
 void PressYes(Soak& s) {
     StepClock(s);
-    s.ui.cmdyes->click();
+    s.ui.yes->click();
     ++s.seen.yes;
     const GameState& g = s.module.game;
-    Check(s, !s.ui.cmdyes->isVisible() && !s.ui.cmdno->isVisible() && !s.ui.Label1->isVisible(),
+    Check(s, !s.ui.yes->isVisible() && !s.ui.no->isVisible() && !s.ui.hostSays->isVisible(),
           QStringLiteral("YES left the prompt"));
-    Check(s, s.ui.Label1->font().pointSizeF() == 20 && s.ui.Label5->font().pointSizeF() == 36,
+    Check(s, s.ui.hostSays->font().pointSizeF() == 20 && s.ui.entryDisplay->font().pointSizeF() == 36,
           QStringLiteral("YES left the fonts at %1 and %2")
-              .arg(s.ui.Label1->font().pointSizeF())
-              .arg(s.ui.Label5->font().pointSizeF()));
-    Check(s, s.ui.txtfrmto->text() == kFullRange && s.ui.Label5->text().isEmpty(),
+              .arg(s.ui.hostSays->font().pointSizeF())
+              .arg(s.ui.entryDisplay->font().pointSizeF()));
+    Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("YES left the displays"));
     Check(s, TextForm(g.score) == "0" && s.module.mainWindow->cap == 0,
           QStringLiteral("YES kept the score or entry"));
@@ -444,12 +405,12 @@ void ApplyLevel(Soak& s, int level) {
 }
 
 void ChangeLevel(Soak& s, int level) {
-    s.ui.Command1->click();
+    s.ui.changeLevel->click();
     ++s.seen.levelChanges;
     const GameState& g = s.module.game;
     Check(s, g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.module.mainWindow->cap == 0,
           QStringLiteral("Change LEVEL kept the counts"));
-    Check(s, s.ui.txtfrmto->text() == kFullRange && s.ui.Label5->text().isEmpty(),
+    Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("Change LEVEL left the displays"));
     ApplyLevel(s, level);
 }

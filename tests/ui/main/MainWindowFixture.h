@@ -5,6 +5,7 @@
 
 #include "FakeServices.h"
 #include "KeypadNames.h"
+#include "MainWindowControls.h"
 #include "RoundClock.h"
 
 #include "game/Round.h"
@@ -55,6 +56,9 @@ protected:
         SetLevel(game, 1);
         window = std::make_unique<MainWindow>(game, services, [this] { ++levelWindowOpenings; });
         window->show();
+        QStringList missing;
+        ui = FindMainWindowControls(*window, missing);
+        ASSERT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
         StartRoundAt(40);
         window->ShowRoundStart(false);
         services.onSound = [this](const QString& fileName) {
@@ -92,19 +96,19 @@ protected:
 
     Screen Look() const {
         Screen s;
-        s.balloonText = Label("Label1")->isVisible();
-        s.balloon = Control("Image2")->isVisible();
-        s.says = Label("Label1")->text();
-        s.smile = Label("Image3")->isVisible();
-        s.sad = Label("Image4")->isVisible();
-        s.chances = Label("txtch")->text();
-        s.range = Label("txtfrmto")->text();
-        s.entry = Label("Label5")->text();
-        s.yes = Button("cmdyes")->isVisible();
-        s.no = Button("cmdno")->isVisible();
-        s.saysPoints = Label("Label1")->font().pointSizeF();
-        s.entryPoints = Label("Label5")->font().pointSizeF();
-        s.timer = Timer()->isActive();
+        s.balloonText = ui.hostSays->isVisible();
+        s.balloon = ui.balloon->isVisible();
+        s.says = ui.hostSays->text();
+        s.smile = ui.happyFace->isVisible();
+        s.sad = ui.sadFace->isVisible();
+        s.chances = ui.chancesDisplay->text();
+        s.range = ui.rangeDisplay->text();
+        s.entry = ui.entryDisplay->text();
+        s.yes = ui.yes->isVisible();
+        s.no = ui.no->isVisible();
+        s.saysPoints = ui.hostSays->font().pointSizeF();
+        s.entryPoints = ui.entryDisplay->font().pointSizeF();
+        s.timer = ui.feedbackTimer->isActive();
         return s;
     }
 
@@ -122,6 +126,7 @@ protected:
     GameState game;
     int levelWindowOpenings = 0;
     std::unique_ptr<MainWindow> window;
+    MainWindowControls ui; // the window's controls, found by their object names
 };
 
 } // namespace kivra::test
