@@ -196,7 +196,7 @@ void MainWindow::ShowPrompt(GameOverCause cause) {
     const bool lost = cause == GameOverCause::FifthRoundLost;
     // A prompt raised by a round start (five rounds played) keeps the fonts
     // as they are, on purpose: only a fifth round's end shrinks the question
-    // and the score.
+    // and the score. Do not shrink them here too.
     const bool byJudgement = cause == GameOverCause::FifthRoundWon || lost;
     if (cause == GameOverCause::FifthRoundWon)
         feedbackTimer_->stop();

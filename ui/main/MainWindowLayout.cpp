@@ -295,12 +295,28 @@ void MainWindow::BuildLayout() {
         (*it)->raise();
 
     // The focus order; hidden buttons are passed over by Qt itself.
+    // clang-format off
     const std::array<QWidget*, 18> focusOrder{
-        openButton_,      saveButton_,      exitButton_,        digitButtons_[2], digitButtons_[8],
-        digitButtons_[9], digitButtons_[0], digitButtons_[3],   digitButtons_[5], digitButtons_[6],
-        digitButtons_[7], digitButtons_[4], digitButtons_[1],   deleteButton_,    yesButton_,
-        noButton_,        submitButton_,    changeLevelButton_,
+        openButton_,
+        saveButton_,
+        exitButton_,
+        digitButtons_[2],
+        digitButtons_[8],
+        digitButtons_[9],
+        digitButtons_[0],
+        digitButtons_[3],
+        digitButtons_[5],
+        digitButtons_[6],
+        digitButtons_[7],
+        digitButtons_[4],
+        digitButtons_[1],
+        deleteButton_,
+        yesButton_,
+        noButton_,
+        submitButton_,
+        changeLevelButton_,
     };
+    // clang-format on
     for (std::size_t i = 1; i < focusOrder.size(); ++i)
         setTabOrder(focusOrder[i - 1], focusOrder[i]);
     openButton_->setFocus();
