@@ -2,9 +2,8 @@
 
 #include "platform/PlatformChoice.h"
 #include "platform/Twips.h"
-#include "ui/Labels.h"
 
-#include <QWidget>
+#include <QLabel>
 
 #include <cmath>
 
@@ -23,16 +22,25 @@ TitleStart TitleStartLefts(float screenWidthTwips) {
     return {middle - 6000.0f - 2580.0f, middle + 6000.0f - 150.0f};
 }
 
-void SetUpTitleWindow(QWidget& window, float left) {
-    platform::BypassWindowManager(&window);
-    window.setAttribute(Qt::WA_DeleteOnClose);
-    window.setFixedSize(nearestPixel(kTitleWidth), nearestPixel(kTitleHeight));
-    FillBackground(&window, kTitleBackground);
-    PlaceTitleWindow(window, left);
+TitleWindow::TitleWindow(const char* name, float left, const LabelLayout& title, const LabelLayout& credit)
+    : left_(left) {
+    setObjectName(QString::fromLatin1(name));
+    platform::BypassWindowManager(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(nearestPixel(kTitleWidth), nearestPixel(kTitleHeight));
+    FillBackground(this, kTitleBackground);
+    SetLeft(left);
+    titleLabel_ = MakeLabel(this, title);
+    creditLabel_ = MakeLabel(this, credit);
 }
 
-void PlaceTitleWindow(QWidget& window, float left) {
-    window.move(nearestPixel(left), nearestPixel(kTitleTop));
+void TitleWindow::SetLeft(float twips) {
+    left_ = twips;
+    move(nearestPixel(left_), nearestPixel(kTitleTop));
+}
+
+float TitleWindow::Width() const {
+    return kTitleWidth;
 }
 
 } // namespace kivra

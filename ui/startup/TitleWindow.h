@@ -2,10 +2,15 @@
 
 // What the two title windows share: no frame, no task-bar entry, no input,
 // placed past the window manager so they can stand partly off the screen,
-// and a Left kept in exact twips while the real window sits at the nearest
-// pixel.
+// a Left kept in exact twips while the real window sits at the nearest
+// pixel, and a title shown from the start above a credit shown only in the
+// finale.
 
-class QWidget;
+#include "ui/Labels.h"
+
+#include <QWidget>
+
+class QLabel;
 
 namespace kivra {
 
@@ -24,9 +29,25 @@ struct TitleStart {
 };
 TitleStart TitleStartLefts(float screenWidthTwips);
 
-void SetUpTitleWindow(QWidget& window, float left);
+class TitleWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Left in twips, kept exactly as last set.
+    float Left() const { return left_; }
+    void SetLeft(float twips);
+    float Width() const;
 
-// Moves the real window to the pixel nearest to a Left in twips.
-void PlaceTitleWindow(QWidget& window, float left);
+    QLabel* titleLabel() const { return titleLabel_; }
+    QLabel* creditLabel() const { return creditLabel_; }
+
+protected:
+    // The labels' rows stay with each window; `name` is the object name.
+    TitleWindow(const char* name, float left, const LabelLayout& title, const LabelLayout& credit);
+
+private:
+    float left_;
+    QLabel* titleLabel_;
+    QLabel* creditLabel_;
+};
 
 } // namespace kivra
