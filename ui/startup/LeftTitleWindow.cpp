@@ -18,24 +18,11 @@ constexpr float kStep = 50;
 LeftTitleWindow::LeftTitleWindow(platform::Services& services, RightTitleWindow& rightWindow,
                                  std::function<void()> openLevelWindow)
     : TitleWindow("KIV", TitleStartLefts(services.ScreenWidthTwips()).kivLeft,
-                  {.name = "Label1",
-                   .caption = QStringLiteral("KIV"),
-                   .place = twips(720, 120, 2175, 975),
-                   .textBgr = 0x80FFFF,
-                   .backBgr = 0x800000,
-                   .family = "Highlight LET",
-                   .points = 48,
-                   .bold = true},
-                  {.name = "Label2",
-                   .caption = QStringLiteral("BY T "),
-                   .place = twips(1800, 1080, 1095, 375),
-                   .textBgr = 0x80FFFF,
-                   .backBgr = std::nullopt,
-                   .family = "Times New Roman",
-                   .points = 15.75,
-                   .bold = true,
-                   .alignment = Qt::AlignHCenter,
-                   .shown = false}),
+                  {.title = QStringLiteral("KIV"),
+                   .titlePlace = twips(720, 120, 2175, 975),
+                   .credit = QStringLiteral("BY T "),
+                   .creditPlace = twips(1800, 1080, 1095, 375),
+                   .creditAlignment = Qt::AlignHCenter}),
       services_(services), rightWindow_(&rightWindow), openLevelWindow_(std::move(openLevelWindow)) {
     animationTimer_.setObjectName(QStringLiteral("Timer1"));
     animationTimer_.setTimerType(Qt::PreciseTimer);
@@ -92,6 +79,7 @@ void LeftTitleWindow::Finale() {
     // The level window comes first, so that there is no moment without a
     // window on the screen.
     openLevelWindow_();
+    // Taken before closing: nothing of this window is used after its close.
     RightTitleWindow* right = rightWindow_;
     close();
     right->close();

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformChoice.h"
 #include "platform/Twips.h"
+#include "ui/Labels.h"
 
 #include <QLabel>
 
@@ -22,16 +23,33 @@ TitleStart TitleStartLefts(float screenWidthTwips) {
     return {middle - 6000.0f - 2580.0f, middle + 6000.0f - 150.0f};
 }
 
-TitleWindow::TitleWindow(const char* name, float left, const LabelLayout& title, const LabelLayout& credit)
-    : left_(left) {
+TitleWindow::TitleWindow(const char* name, float left, const TitleLabels& labels) : left_(left) {
     setObjectName(QString::fromLatin1(name));
     platform::BypassWindowManager(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(nearestPixel(kTitleWidth), nearestPixel(kTitleHeight));
     FillBackground(this, kTitleBackground);
     SetLeft(left);
-    titleLabel_ = MakeLabel(this, title);
-    creditLabel_ = MakeLabel(this, credit);
+    // The two titles look alike, and so do the two halves of the credit line,
+    // which must read as one line when the windows meet.
+    titleLabel_ = MakeLabel(this, {.name = "Label1",
+                                   .caption = labels.title,
+                                   .place = labels.titlePlace,
+                                   .textBgr = 0x80FFFF,
+                                   .backBgr = kTitleBackground,
+                                   .family = "Highlight LET",
+                                   .points = 48,
+                                   .bold = true});
+    creditLabel_ = MakeLabel(this, {.name = "Label2",
+                                    .caption = labels.credit,
+                                    .place = labels.creditPlace,
+                                    .textBgr = 0x80FFFF,
+                                    .backBgr = std::nullopt,
+                                    .family = "Times New Roman",
+                                    .points = 15.75,
+                                    .bold = true,
+                                    .alignment = labels.creditAlignment,
+                                    .shown = false});
 }
 
 void TitleWindow::SetLeft(float twips) {

@@ -6,8 +6,8 @@
 // pixel, and a title shown from the start above a credit shown only in the
 // finale.
 
-#include "ui/Labels.h"
-
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -29,6 +29,15 @@ struct TitleStart {
 };
 TitleStart TitleStartLefts(float screenWidthTwips);
 
+// What differs between the two windows' labels; the look is shared.
+struct TitleLabels {
+    QString title; // shown from the start
+    QRect titlePlace;
+    QString credit; // half of the credit line, shown in the finale
+    QRect creditPlace;
+    Qt::Alignment creditAlignment = Qt::AlignLeft;
+};
+
 class TitleWindow : public QWidget {
     Q_OBJECT
 public:
@@ -41,8 +50,8 @@ public:
     QLabel* creditLabel() const { return creditLabel_; }
 
 protected:
-    // The labels' rows stay with each window; `name` is the object name.
-    TitleWindow(const char* name, float left, const LabelLayout& title, const LabelLayout& credit);
+    // `name` is the window's object name.
+    TitleWindow(const char* name, float left, const TitleLabels& labels);
 
 private:
     float left_;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace kivra {
@@ -121,6 +122,11 @@ void PrintTo(const MeetingCase& c, std::ostream* os) {
     *os << "screen width " << c.screenWidth;
 }
 
+// Both tables of screen widths name a test case by its width.
+template <class Case> std::string WidthName(const testing::TestParamInfo<Case>& info) {
+    return "Width" + std::to_string(int(info.param.screenWidth));
+}
+
 class TitleMeeting : public testing::TestWithParam<MeetingCase> {};
 
 TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
@@ -155,9 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeetingCase{19200, 118, 6920, 9550},   // 1280 pixels
                     MeetingCase{28800, 118, 11720, 14350}, // 1920 pixels
                     MeetingCase{12015, 118, 3327.5f, 5957.5f}), // an odd number of pixels: halves stay exact
-    [](const testing::TestParamInfo<MeetingCase>& info) {
-        return "Width" + std::to_string(int(info.param.screenWidth));
-    });
+    WidthName<MeetingCase>);
 
 struct StartCase {
     float screenWidth;
@@ -199,9 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{15360, -900, 13530, {-60, 230, 180, 98}, {902, 230, 180, 98}},
                     StartCase{19200, 1020, 15450, {68, 230, 180, 98}, {1030, 230, 180, 98}},
                     StartCase{28800, 5820, 20250, {388, 230, 180, 98}, {1350, 230, 180, 98}}),
-    [](const testing::TestParamInfo<StartCase>& info) {
-        return "Width" + std::to_string(int(info.param.screenWidth));
-    });
+    WidthName<StartCase>);
 
 TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
     // Proves "enabled with interval 0" is a timer at rest, not Qt's
