@@ -17,7 +17,7 @@ constexpr float kStep = 50;
 
 LeftTitleWindow::LeftTitleWindow(platform::Services& services, RightTitleWindow& rightWindow,
                                  std::function<void()> openLevelWindow)
-    : TitleWindow("KIV", TitleStartLefts(services.ScreenWidthTwips()).kivLeft,
+    : TitleWindow("KIV", TitleStartLefts(services.ScreenWidthTwips()).leftWindow,
                   {.title = QStringLiteral("KIV"),
                    .titlePlace = twips(720, 120, 2175, 975),
                    .credit = QStringLiteral("BY T "),

@@ -8,7 +8,7 @@ using platform::twips;
 
 // The title label is wider than the window; the window's edge cuts it off.
 RightTitleWindow::RightTitleWindow(float screenWidthTwips)
-    : TitleWindow("RA", TitleStartLefts(screenWidthTwips).raLeft,
+    : TitleWindow("RA", TitleStartLefts(screenWidthTwips).rightWindow,
                   {.title = QStringLiteral("RA?!"),
                    .titlePlace = twips(0, 120, 2775, 975),
                    .credit = QStringLiteral("AVO"),

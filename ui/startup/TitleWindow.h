@@ -24,8 +24,8 @@ inline constexpr unsigned kTitleBackground = 0x800000;
 // 11850 there), so that on any width they meet at the middle after the same
 // 118 ticks instead of wherever a fixed start happens to stop them.
 struct TitleStart {
-    float kivLeft;
-    float raLeft;
+    float leftWindow;  // the Left of "KIV"
+    float rightWindow; // the Left of "RA"
 };
 TitleStart TitleStartLefts(float screenWidthTwips);
 

@@ -182,8 +182,8 @@ TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCent
     // width the services report, down to the pixels the windows stand on.
     const StartCase c = GetParam();
     const TitleStart start = TitleStartLefts(c.screenWidth);
-    EXPECT_EQ(start.kivLeft, c.kivLeft);
-    EXPECT_EQ(start.raLeft, c.raLeft);
+    EXPECT_EQ(start.leftWindow, c.kivLeft);
+    EXPECT_EQ(start.rightWindow, c.raLeft);
 
     FakeServices fake;
     fake.screenWidthTwips = c.screenWidth;
