@@ -14,10 +14,10 @@
 #include "game/GameState.h"
 #include "platform/Fonts.h"
 #include "ui/main/MainWindow.h"
-#include "ui/startup/KIV.h"
-#include "ui/startup/Module1.h"
-#include "ui/startup/RA.h"
-#include "ui/startup/lvls.h"
+#include "ui/startup/LeftTitleWindow.h"
+#include "ui/startup/LevelWindow.h"
+#include "ui/startup/RightTitleWindow.h"
+#include "ui/startup/StartUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -84,7 +84,7 @@ struct Seen {
 
 struct Soak {
     FakeServices& services;
-    Module1& module;
+    StartUp& startUp;
     QString saveFolder;
     test::MainWindowControls ui{};
     std::minstd_rand clockSteps{20240607};
@@ -129,7 +129,7 @@ QString Shown(const QLabel* label) {
 
 bool FindControls(Soak& s) {
     QStringList missing;
-    s.ui = test::FindMainWindowControls(*s.module.mainWindow, missing);
+    s.ui = test::FindMainWindowControls(*s.startUp.mainWindow(), missing);
     for (const QString& name : missing)
         Check(s, false, QStringLiteral("no control named %1").arg(name));
     return s.faults.isEmpty();
@@ -158,7 +158,7 @@ QStringList Submit(Soak& s) {
     if (s.game % 2 == 0) {
         s.ui.submit->click();
     } else {
-        QTest::keyClick(s.module.mainWindow.get(), '+');
+        QTest::keyClick(s.startUp.mainWindow(), '+');
         ++s.seen.plusKeys;
     }
     QStringList played;
@@ -174,7 +174,7 @@ QString RangeText(const GameState& g) {
 }
 
 void ExpectNewRound(Soak& s, int rounds) {
-    const GameState& g = s.module.game;
+    const GameState& g = s.startUp.game();
     Check(s, g.rounds == rounds, QStringLiteral("rounds is %1, not %2").arg(g.rounds).arg(rounds));
     Check(s, g.tries == 0, QStringLiteral("a round starts with %1 tries").arg(g.tries));
     Check(s, g.lowBound == 0 && g.highBound == Number(100),
@@ -191,12 +191,12 @@ void ExpectAnswer(Soak& s, const QString& text, const QStringList& played, const
           QStringLiteral("balloon says %1, not %2").arg(Shown(s.ui.hostSays), text));
     Check(s, played == sounds,
           QStringLiteral("sounds [%1] for %2, not [%3]").arg(played.join(','), text, sounds.join(',')));
-    Check(s, s.module.mainWindow->cap == 0,
-          QStringLiteral("entry %1 after a judgement").arg(s.module.mainWindow->cap));
+    Check(s, s.startUp.mainWindow()->cap == 0,
+          QStringLiteral("entry %1 after a judgement").arg(s.startUp.mainWindow()->cap));
 }
 
 void ExpectMiss(Soak& s, const QStringList& played) {
-    const GameState& g = s.module.game;
+    const GameState& g = s.startUp.game();
     ++s.seen.misses;
     ExpectAnswer(s, QStringLiteral("Try Again"), played, {QStringLiteral("wrong.wav")});
     Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a miss"));
@@ -210,7 +210,7 @@ void ExpectMiss(Soak& s, const QStringList& played) {
 // An attempt strictly inside the range and on one side of the hidden number:
 // it becomes that end of the range.
 void Narrow(Soak& s, int attempt, bool lowEnd) {
-    const GameState& g = s.module.game;
+    const GameState& g = s.startUp.game();
     KeyIn(s, attempt);
     const QStringList played = Submit(s);
     ExpectMiss(s, played);
@@ -222,7 +222,7 @@ void Narrow(Soak& s, int attempt, bool lowEnd) {
 }
 
 void ExpectPrompt(Soak& s, const QStringList& played, bool fifthWon) {
-    const GameState& g = s.module.game;
+    const GameState& g = s.startUp.game();
     ++(fifthWon ? s.seen.fifthWon : s.seen.fifthLost);
     ExpectAnswer(s, kQuestion, played, {QStringLiteral("score.wav")});
     const QString score = QStringLiteral("YOUR SCORE IS %1").arg(20 * s.roundsWon);
@@ -257,14 +257,14 @@ void FireFeedbackTimer(Soak& s) {
 // Draws the whole window as it stands, balloon and faces included, so the
 // painting code runs as often as the handlers do.
 void Paint(Soak& s) {
-    const QPixmap picture = s.module.mainWindow->grab();
+    const QPixmap picture = s.startUp.mainWindow()->grab();
     Check(s, picture.width() == 800 && picture.height() == 585,
           QStringLiteral("the window drew as %1 x %2").arg(picture.width()).arg(picture.height()));
 }
 
 // SAVE, one more attempt, then OPEN: the opened game is the saved one.
 void SaveAndOpen(Soak& s) {
-    GameState& g = s.module.game;
+    GameState& g = s.startUp.game();
     const QString path = QDir(s.saveFolder).filePath(QStringLiteral("game%1.kvr").arg(s.game % 3));
     const GameState saved = g;
     s.services.fileNames.push_back(path);
@@ -286,8 +286,8 @@ void SaveAndOpen(Soak& s) {
                       TextForm(g.score) == TextForm(saved.score) &&
                       TextForm(g.highBound) == TextForm(saved.highBound);
     Check(s, same, QStringLiteral("OPEN did not bring back the saved game"));
-    Check(s, s.module.mainWindow->cap == 0,
-          QStringLiteral("entry %1 after OPEN").arg(s.module.mainWindow->cap));
+    Check(s, s.startUp.mainWindow()->cap == 0,
+          QStringLiteral("entry %1 after OPEN").arg(s.startUp.mainWindow()->cap));
     Check(s, !s.services.busy, QStringLiteral("busy pointer left on"));
 }
 
@@ -295,7 +295,7 @@ void SaveAndOpen(Soak& s) {
 // perhaps SAVE and OPEN, then the hidden number or misses until the chances
 // run out.
 void PlayRound(Soak& s, bool win) {
-    GameState& g = s.module.game;
+    GameState& g = s.startUp.game();
     const bool fifth = s.round == 4;
     ExpectNewRound(s, s.round);
     if (s.round > 0)
@@ -306,7 +306,7 @@ void PlayRound(Soak& s, bool win) {
 
     KeyIn(s, 42);
     s.ui.del->click();
-    Check(s, s.module.mainWindow->cap == 0 && s.ui.entryDisplay->text().isEmpty(),
+    Check(s, s.startUp.mainWindow()->cap == 0 && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("DEL left the entry"));
 
     KeyIn(s, 150);
@@ -374,7 +374,7 @@ void PressYes(Soak& s) {
     StepClock(s);
     s.ui.yes->click();
     ++s.seen.yes;
-    const GameState& g = s.module.game;
+    const GameState& g = s.startUp.game();
     Check(s, !s.ui.yes->isVisible() && !s.ui.no->isVisible() && !s.ui.hostSays->isVisible(),
           QStringLiteral("YES left the prompt"));
     Check(s, s.ui.hostSays->font().pointSizeF() == 20 && s.ui.entryDisplay->font().pointSizeF() == 36,
@@ -383,32 +383,32 @@ void PressYes(Soak& s) {
               .arg(s.ui.entryDisplay->font().pointSizeF()));
     Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("YES left the displays"));
-    Check(s, TextForm(g.score) == "0" && s.module.mainWindow->cap == 0,
+    Check(s, TextForm(g.score) == "0" && s.startUp.mainWindow()->cap == 0,
           QStringLiteral("YES kept the score or entry"));
 }
 
 // OK of a level window that is open, with the given level selected.
 void ApplyLevel(Soak& s, int level) {
-    lvls* window = s.module.levelWindow;
+    LevelWindow* window = s.startUp.levelWindow();
     if (!Check(s, window && window->isVisible(), QStringLiteral("no level window")))
         return;
     Check(s, window->SelectedLevel() == 1,
           QStringLiteral("level window opens with level %1").arg(window->SelectedLevel()));
-    QRadioButton* const options[] = {window->Option1, window->Option2, window->Option3};
+    QRadioButton* const options[] = {window->levelOption(1), window->levelOption(2), window->levelOption(3)};
     options[level - 1]->click();
     Check(s, window->SelectedLevel() == level, QStringLiteral("level %1 cannot be selected").arg(level));
     StepClock(s);
-    window->Command1->click();
-    Check(s, !s.module.levelWindow, QStringLiteral("the level window stayed open after OK"));
-    Check(s, s.module.game.chances == ChancesForLevel(level),
-          QStringLiteral("level %1 gave %2 chances").arg(level).arg(s.module.game.chances));
+    window->okButton()->click();
+    Check(s, !s.startUp.levelWindow(), QStringLiteral("the level window stayed open after OK"));
+    Check(s, s.startUp.game().chances == ChancesForLevel(level),
+          QStringLiteral("level %1 gave %2 chances").arg(level).arg(s.startUp.game().chances));
 }
 
 void ChangeLevel(Soak& s, int level) {
     s.ui.changeLevel->click();
     ++s.seen.levelChanges;
-    const GameState& g = s.module.game;
-    Check(s, g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.module.mainWindow->cap == 0,
+    const GameState& g = s.startUp.game();
+    Check(s, g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.startUp.mainWindow()->cap == 0,
           QStringLiteral("Change LEVEL kept the counts"));
     Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("Change LEVEL left the displays"));
@@ -438,18 +438,19 @@ void ForgetRequests(Soak& s) {
 
 // The title animation to its end, tick by tick, then LEVEL 1.
 bool StartProgram(Soak& s) {
-    s.module.Main();
+    s.startUp.Main();
     int ticks = 0;
-    while (s.module.kiv && !s.module.levelWindow && ticks < 1000) {
-        s.module.kiv->Timer1Tick();
+    while (s.startUp.leftTitle() && !s.startUp.levelWindow() && ticks < 1000) {
+        s.startUp.leftTitle()->AnimationTick();
         ++ticks;
     }
     Check(s, s.services.sounds == std::vector<QString>{QStringLiteral("begin.wav")},
           QStringLiteral("the title animation played no begin.wav"));
     SettleEvents();
-    Check(s, !s.module.kiv && !s.module.ra, QStringLiteral("the title windows outlived the animation"));
+    Check(s, !s.startUp.leftTitle() && !s.startUp.rightTitle(),
+          QStringLiteral("the title windows outlived the animation"));
     ApplyLevel(s, 1);
-    if (!Check(s, s.module.mainWindow != nullptr, QStringLiteral("no main window after OK")))
+    if (!Check(s, s.startUp.mainWindow() != nullptr, QStringLiteral("no main window after OK")))
         return false;
     std::printf("title animation: %d ticks\n", ticks);
     return FindControls(s);
@@ -492,8 +493,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
 }
 
 int RunSoak(const Options& options, FakeServices& services, const QString& saveFolder) {
-    Module1 module(services);
-    Soak s{.services = services, .module = module, .saveFolder = saveFolder};
+    StartUp startUp(services);
+    Soak s{.services = services, .startUp = startUp, .saveFolder = saveFolder};
     if (!StartProgram(s)) {
         for (const QString& fault : s.faults)
             std::printf("FAULT: %s\n", qPrintable(fault));
@@ -511,7 +512,7 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
     for (s.game = 0; s.game < options.games; ++s.game) {
         if (!PlayGame(s))
             break;
-        const int objects = int(module.mainWindow->findChildren<QObject*>().size());
+        const int objects = int(startUp.mainWindow()->findChildren<QObject*>().size());
         if (s.game == 0) {
             afterFirst = MemoryNow();
             objectsAfterFirst = objects;

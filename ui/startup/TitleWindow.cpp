@@ -4,7 +4,7 @@
 #include "platform/Twips.h"
 #include "ui/Labels.h"
 
-#include <QWidget>
+#include <QLabel>
 
 #include <cmath>
 
@@ -23,16 +23,42 @@ TitleStart TitleStartLefts(float screenWidthTwips) {
     return {middle - 6000.0f - 2580.0f, middle + 6000.0f - 150.0f};
 }
 
-void SetUpTitleWindow(QWidget& window, float left) {
-    platform::BypassWindowManager(&window);
-    window.setAttribute(Qt::WA_DeleteOnClose);
-    window.setFixedSize(nearestPixel(kTitleWidth), nearestPixel(kTitleHeight));
-    FillBackground(&window, kTitleBackground);
-    PlaceTitleWindow(window, left);
+TitleWindow::TitleWindow(const char* name, float left, const TitleLabels& labels) : left_(left) {
+    setObjectName(QString::fromLatin1(name));
+    platform::BypassWindowManager(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(nearestPixel(kTitleWidth), nearestPixel(kTitleHeight));
+    FillBackground(this, kTitleBackground);
+    SetLeft(left);
+    // The two titles look alike, and so do the two halves of the credit line,
+    // which must read as one line when the windows meet.
+    titleLabel_ = MakeLabel(this, {.name = "Label1",
+                                   .caption = labels.title,
+                                   .place = labels.titlePlace,
+                                   .textBgr = 0x80FFFF,
+                                   .backBgr = kTitleBackground,
+                                   .family = "Highlight LET",
+                                   .points = 48,
+                                   .bold = true});
+    creditLabel_ = MakeLabel(this, {.name = "Label2",
+                                    .caption = labels.credit,
+                                    .place = labels.creditPlace,
+                                    .textBgr = 0x80FFFF,
+                                    .backBgr = std::nullopt,
+                                    .family = "Times New Roman",
+                                    .points = 15.75,
+                                    .bold = true,
+                                    .alignment = labels.creditAlignment,
+                                    .shown = false});
 }
 
-void PlaceTitleWindow(QWidget& window, float left) {
-    window.move(nearestPixel(left), nearestPixel(kTitleTop));
+void TitleWindow::SetLeft(float twips) {
+    left_ = twips;
+    move(nearestPixel(left_), nearestPixel(kTitleTop));
+}
+
+float TitleWindow::Width() const {
+    return kTitleWidth;
 }
 
 } // namespace kivra

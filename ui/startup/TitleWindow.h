@@ -2,10 +2,15 @@
 
 // What the two title windows share: no frame, no task-bar entry, no input,
 // placed past the window manager so they can stand partly off the screen,
-// and a Left kept in exact twips while the real window sits at the nearest
-// pixel.
+// a Left kept in exact twips while the real window sits at the nearest
+// pixel, and a title shown from the start above a credit shown only in the
+// finale.
 
-class QWidget;
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
 
 namespace kivra {
 
@@ -19,14 +24,39 @@ inline constexpr unsigned kTitleBackground = 0x800000;
 // 11850 there), so that on any width they meet at the middle after the same
 // 118 ticks instead of wherever a fixed start happens to stop them.
 struct TitleStart {
-    float kivLeft;
-    float raLeft;
+    float leftWindow;  // the Left of "KIV"
+    float rightWindow; // the Left of "RA"
 };
 TitleStart TitleStartLefts(float screenWidthTwips);
 
-void SetUpTitleWindow(QWidget& window, float left);
+// What differs between the two windows' labels; the look is shared.
+struct TitleLabels {
+    QString title; // shown from the start
+    QRect titlePlace;
+    QString credit; // half of the credit line, shown in the finale
+    QRect creditPlace;
+    Qt::Alignment creditAlignment = Qt::AlignLeft;
+};
 
-// Moves the real window to the pixel nearest to a Left in twips.
-void PlaceTitleWindow(QWidget& window, float left);
+class TitleWindow : public QWidget {
+    Q_OBJECT
+public:
+    // Left in twips, kept exactly as last set.
+    float Left() const { return left_; }
+    void SetLeft(float twips);
+    float Width() const;
+
+    QLabel* titleLabel() const { return titleLabel_; }
+    QLabel* creditLabel() const { return creditLabel_; }
+
+protected:
+    // `name` is the window's object name.
+    TitleWindow(const char* name, float left, const TitleLabels& labels);
+
+private:
+    float left_;
+    QLabel* titleLabel_;
+    QLabel* creditLabel_;
+};
 
 } // namespace kivra

@@ -5,7 +5,7 @@
 #include "platform/Fonts.h"
 #include "platform/PlatformChoice.h"
 #include "ui/startup/CommandLine.h"
-#include "ui/startup/Module1.h"
+#include "ui/startup/StartUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(true);
 
     kivra::platform::DesktopServices services;
-    kivra::Module1 module(services);
-    module.savedGameToOpen = savedGame;
-    module.Main();
+    kivra::StartUp startUp(services);
+    startUp.SetSavedGameToOpen(savedGame);
+    startUp.Main();
     return QApplication::exec();
 }

@@ -4,8 +4,8 @@
 #include "FakeServices.h"
 #include "QtPrinting.h"
 #include "ui/main/MainWindow.h"
-#include "ui/startup/Module1.h"
-#include "ui/startup/lvls.h"
+#include "ui/startup/LevelWindow.h"
+#include "ui/startup/StartUp.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,9 +23,9 @@ namespace {
 
 using platform::FakeServices;
 
-class LevelWindow : public testing::Test {
+class LevelWindowTest : public testing::Test {
 protected:
-    LevelWindow() {
+    LevelWindowTest() {
         fake.placeholderPictures = true;
         // Minute 30, second 15: the round's hidden number is |30 + 15 - 19| = 26.
         fake.now = TimeOfDay{12, 30, 15};
@@ -33,9 +33,9 @@ protected:
 
     // Opens the level window as the finale does and waits until it has the
     // keyboard, as a player's Enter would find it.
-    lvls* Open() {
-        module.OpenLevelWindow();
-        lvls* window = module.levelWindow;
+    LevelWindow* Open() {
+        startUp.OpenLevelWindow();
+        LevelWindow* window = startUp.levelWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return window;
     }
@@ -49,9 +49,9 @@ protected:
     static void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QWidget* MainControl(const char* name) {
-        EXPECT_TRUE(module.mainWindow);
-        return module.mainWindow ? module.mainWindow->findChild<QWidget*>(QString::fromLatin1(name))
-                                 : nullptr;
+        EXPECT_TRUE(startUp.mainWindow());
+        return startUp.mainWindow() ? startUp.mainWindow()->findChild<QWidget*>(QString::fromLatin1(name))
+                                    : nullptr;
     }
 
     QString MainText(const char* name) {
@@ -66,42 +66,43 @@ protected:
     }
 
     FakeServices fake;
-    Module1 module{fake};
+    StartUp startUp{fake};
 };
 
-TEST_F(LevelWindow, OpensWithTheLayoutsTextsAndLevel1SelectedThroughTheFocus) {
+TEST_F(LevelWindowTest, OpensWithTheLayoutsTextsAndLevel1SelectedThroughTheFocus) {
     // Proves the window's place, captions and focus order, and that the first
     // focus lands on Option1 and selects "LEVEL 1".
-    lvls* window = Open();
+    LevelWindow* window = Open();
 
     EXPECT_EQ(window->geometry(), QRect(203, 60, 328, 260));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window->Label1->text(), "SELECT  LEVEL :");
-    EXPECT_EQ(window->Label2->text(), "10 chances");
-    EXPECT_EQ(window->Label3->text(), " 8 chances");
-    EXPECT_EQ(window->Label4->text(), " 5 chances");
-    EXPECT_EQ(window->Option1->text(), "LEVEL 1");
-    EXPECT_EQ(window->Option2->text(), "LEVEL 2");
-    EXPECT_EQ(window->Option3->text(), "LEVEL 3");
-    EXPECT_EQ(window->Command1->text(), "OK...");
-    EXPECT_EQ(window->Image1->pixmap().size(), QSize(80, 65));
-    EXPECT_EQ(window->Image1->geometry(), QRect(8, 8, 80, 65));
+    EXPECT_EQ(window->heading()->text(), "SELECT  LEVEL :");
+    EXPECT_EQ(window->chancesLabel(1)->text(), "10 chances");
+    EXPECT_EQ(window->chancesLabel(2)->text(), " 8 chances");
+    EXPECT_EQ(window->chancesLabel(3)->text(), " 5 chances");
+    EXPECT_EQ(window->levelOption(1)->text(), "LEVEL 1");
+    EXPECT_EQ(window->levelOption(2)->text(), "LEVEL 2");
+    EXPECT_EQ(window->levelOption(3)->text(), "LEVEL 3");
+    EXPECT_EQ(window->okButton()->text(), "OK...");
+    EXPECT_EQ(window->logo()->pixmap().size(), QSize(80, 65));
+    EXPECT_EQ(window->logo()->geometry(), QRect(8, 8, 80, 65));
 
-    EXPECT_EQ(QApplication::focusWidget(), window->Option1);
-    EXPECT_TRUE(window->Option1->isChecked());
-    EXPECT_FALSE(window->Option2->isChecked());
-    EXPECT_FALSE(window->Option3->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), window->levelOption(1));
+    EXPECT_TRUE(window->levelOption(1)->isChecked());
+    EXPECT_FALSE(window->levelOption(2)->isChecked());
+    EXPECT_FALSE(window->levelOption(3)->isChecked());
 
     // Every option is a Tab stop of its own, and reaching one selects it.
-    const std::vector<QWidget*> order{window->Option2, window->Option3, window->Command1, window->Option1};
+    const std::vector<QWidget*> order{window->levelOption(2), window->levelOption(3), window->okButton(),
+                                      window->levelOption(1)};
     for (QWidget* expected : order) {
         Press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
-    EXPECT_TRUE(window->Option1->isChecked());
+    EXPECT_TRUE(window->levelOption(1)->isChecked());
     Press(Qt::Key_Down);
-    EXPECT_TRUE(window->Option2->isChecked());
-    EXPECT_FALSE(window->Option1->isChecked());
+    EXPECT_TRUE(window->levelOption(2)->isChecked());
+    EXPECT_FALSE(window->levelOption(1)->isChecked());
 }
 
 struct ChoiceCase {
@@ -117,13 +118,13 @@ void PrintTo(const ChoiceCase& c, std::ostream* os) {
     *os << c.how;
 }
 
-class LevelChoice : public LevelWindow, public testing::WithParamInterface<ChoiceCase> {};
+class LevelChoice : public LevelWindowTest, public testing::WithParamInterface<ChoiceCase> {};
 
 TEST_P(LevelChoice, OkAppliesTheSelectedLevelAndStartsARound) {
     // Proves each way to choose and confirm a level sets that level's chances,
     // shows the main window, closes the level window and starts a round.
     const ChoiceCase c = GetParam();
-    QPointer<lvls> window = Open();
+    QPointer<LevelWindow> window = Open();
     for (int i = 0; i < c.tabs; ++i)
         Press(Qt::Key_Tab);
     if (c.clickedOption)
@@ -131,17 +132,17 @@ TEST_P(LevelChoice, OkAppliesTheSelectedLevelAndStartsARound) {
     if (c.pressEnter)
         Press(c.enterKey);
     else
-        QTest::mouseClick(window->Command1, Qt::LeftButton);
+        QTest::mouseClick(window->okButton(), Qt::LeftButton);
     DeleteClosedWindows();
 
-    EXPECT_EQ(module.game.chances, c.chances);
-    ASSERT_TRUE(module.mainWindow);
-    EXPECT_TRUE(module.mainWindow->isVisible());
+    EXPECT_EQ(startUp.game().chances, c.chances);
+    ASSERT_TRUE(startUp.mainWindow());
+    EXPECT_TRUE(startUp.mainWindow()->isVisible());
     EXPECT_EQ(MainText("txtch"), QString::number(c.chances));
     EXPECT_TRUE(window.isNull());
-    EXPECT_TRUE(module.levelWindow.isNull());
-    EXPECT_EQ(module.game.target, 26);
-    EXPECT_EQ(module.game.highBound, Number(100));
+    EXPECT_EQ(startUp.levelWindow(), nullptr);
+    EXPECT_EQ(startUp.game().target, 26);
+    EXPECT_EQ(startUp.game().highBound, Number(100));
     EXPECT_EQ(fake.clockReads, 2);
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -158,47 +159,47 @@ INSTANTIATE_TEST_SUITE_P(
                     ChoiceCase{"ClickLevel3ThenEnter", 0, "Option3", true, Qt::Key_Return, 5}),
     [](const testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.how); });
 
-TEST_F(LevelWindow, OkWithoutASelectionAsksForOneAndChangesNothing) {
+TEST_F(LevelWindowTest, OkWithoutASelectionAsksForOneAndChangesNothing) {
     // Proves the refusal leaves everything as it was, and that a later OK
     // with a level proceeds as usual.
-    lvls* window = Open();
+    LevelWindow* window = Open();
     // The player cannot clear a selection; the test lifts the group's rule
     // for a moment to make the case that ApplyLevel still handles.
-    window->Option1->setAutoExclusive(false);
-    window->Option1->setChecked(false);
-    window->Option1->setAutoExclusive(true);
-    const GameState before = module.game;
+    window->levelOption(1)->setAutoExclusive(false);
+    window->levelOption(1)->setChecked(false);
+    window->levelOption(1)->setAutoExclusive(true);
+    const GameState before = startUp.game();
 
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     DeleteClosedWindows();
 
     EXPECT_EQ(fake.messages, std::vector<QString>{"YOU HAVE TO SELECT ONE"});
-    ASSERT_EQ(module.levelWindow.data(), window);
+    ASSERT_EQ(startUp.levelWindow(), window);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(module.game, before);
-    EXPECT_FALSE(module.mainWindow);
+    EXPECT_EQ(startUp.game(), before);
+    EXPECT_FALSE(startUp.mainWindow());
     EXPECT_EQ(fake.clockReads, 0);
 
-    QTest::mouseClick(window->Option2, Qt::LeftButton);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->levelOption(2), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
 
     EXPECT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(module.game.chances, 8);
-    ASSERT_TRUE(module.mainWindow);
-    EXPECT_TRUE(module.mainWindow->isVisible());
+    EXPECT_EQ(startUp.game().chances, 8);
+    ASSERT_TRUE(startUp.mainWindow());
+    EXPECT_TRUE(startUp.mainWindow()->isVisible());
     EXPECT_EQ(fake.clockReads, 2);
 }
 
-TEST_F(LevelWindow, OffersNoWayOutButOk) {
+TEST_F(LevelWindowTest, OffersNoWayOutButOk) {
     // Proves Escape and a close request leave the window open.
-    QPointer<lvls> window = Open();
+    QPointer<LevelWindow> window = Open();
     Press(Qt::Key_Escape);
     window->close();
     DeleteClosedWindows();
 
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(module.mainWindow);
+    EXPECT_FALSE(startUp.mainWindow());
 }
 
 // Records, at each show of the main window and each hide of the level window,
@@ -215,13 +216,13 @@ struct HandOverLog : QObject {
             entries.push_back("show kivra, clock read " + reads + ", chances shown " +
                               (txtch ? txtch->text() : QString()));
         }
-        if (event->type() == QEvent::Hide && qobject_cast<lvls*>(watched))
+        if (event->type() == QEvent::Hide && qobject_cast<LevelWindow*>(watched))
             entries.push_back("hide lvls, clock read " + reads);
         return false;
     }
 };
 
-TEST_F(LevelWindow, TheMainWindowComesUpWithTheNewChancesBeforeTheLevelWindowClosesAndTheRoundStarts) {
+TEST_F(LevelWindowTest, TheMainWindowComesUpWithTheNewChancesBeforeTheLevelWindowClosesAndTheRoundStarts) {
     // Proves ApplyLevel's order: the main window is made after SetLevel and
     // shown first, then the level window closes, and only then is the clock
     // read for the round.
@@ -235,52 +236,52 @@ TEST_F(LevelWindow, TheMainWindowComesUpWithTheNewChancesBeforeTheLevelWindowClo
     EXPECT_EQ(fake.clockReads, 2);
 }
 
-TEST_F(LevelWindow, ChangeLevelOpensAFreshWindowAndASecondClickShowsTheSameOne) {
+TEST_F(LevelWindowTest, ChangeLevelOpensAFreshWindowAndASecondClickShowsTheSameOne) {
     // Proves a fresh opening selects "LEVEL 1" whatever was chosen before,
     // and a second Change LEVEL neither makes a new window nor resets it.
-    QPointer<lvls> first = Open();
-    QTest::mouseClick(first->Option3, Qt::LeftButton);
-    QTest::mouseClick(first->Command1, Qt::LeftButton);
+    QPointer<LevelWindow> first = Open();
+    QTest::mouseClick(first->levelOption(3), Qt::LeftButton);
+    QTest::mouseClick(first->okButton(), Qt::LeftButton);
     DeleteClosedWindows();
-    ASSERT_EQ(module.game.chances, 5);
+    ASSERT_EQ(startUp.game().chances, 5);
 
     ClickMain("Command1");
-    QPointer<lvls> second = module.levelWindow;
+    QPointer<LevelWindow> second = startUp.levelWindow();
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(second->Option1->isChecked());
-    EXPECT_FALSE(second->Option3->isChecked());
+    EXPECT_TRUE(second->levelOption(1)->isChecked());
+    EXPECT_FALSE(second->levelOption(3)->isChecked());
 
-    QTest::mouseClick(second->Option3, Qt::LeftButton);
+    QTest::mouseClick(second->levelOption(3), Qt::LeftButton);
     ClickMain("Command1");
     DeleteClosedWindows();
 
-    EXPECT_EQ(module.levelWindow.data(), second.data());
+    EXPECT_EQ(startUp.levelWindow(), second.data());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(second->Option3->isChecked());
-    EXPECT_FALSE(second->Option1->isChecked());
-    EXPECT_EQ(module.game.chances, 5);
+    EXPECT_TRUE(second->levelOption(3)->isChecked());
+    EXPECT_FALSE(second->levelOption(1)->isChecked());
+    EXPECT_EQ(startUp.game().chances, 5);
 }
 
-TEST_F(LevelWindow, TheMainWindowStaysUsableWhileChangeLevelHasTheLevelWindowOpen) {
+TEST_F(LevelWindowTest, TheMainWindowStaysUsableWhileChangeLevelHasTheLevelWindowOpen) {
     // Proves the level window is not modal: a keypad click on the main window
     // reaches the entry while it is open, and a later OK applies the level.
     Open();
     Press(Qt::Key_Return);
     DeleteClosedWindows();
     ClickMain("Command1");
-    ASSERT_TRUE(module.levelWindow && module.levelWindow->isVisible());
+    ASSERT_TRUE(startUp.levelWindow() && startUp.levelWindow()->isVisible());
 
     ClickMain("cmd2");
     ClickMain("Cmd7");
 
     EXPECT_EQ(MainText("Label5"), "27");
-    EXPECT_EQ(module.mainWindow->cap, 27);
-    EXPECT_TRUE(module.levelWindow->isVisible());
+    EXPECT_EQ(startUp.mainWindow()->cap, 27);
+    EXPECT_TRUE(startUp.levelWindow()->isVisible());
 
-    QTest::mouseClick(module.levelWindow->Option2, Qt::LeftButton);
-    QTest::mouseClick(module.levelWindow->Command1, Qt::LeftButton);
-    EXPECT_EQ(module.game.chances, 8);
+    QTest::mouseClick(startUp.levelWindow()->levelOption(2), Qt::LeftButton);
+    QTest::mouseClick(startUp.levelWindow()->okButton(), Qt::LeftButton);
+    EXPECT_EQ(startUp.game().chances, 8);
     EXPECT_EQ(MainText("txtch"), "8");
 }
 

@@ -5,8 +5,8 @@
 #include "FakeServices.h"
 #include "QtPrinting.h"
 #include "ui/main/MainWindow.h"
-#include "ui/startup/Module1.h"
-#include "ui/startup/lvls.h"
+#include "ui/startup/LevelWindow.h"
+#include "ui/startup/StartUp.h"
 
 #include <QApplication>
 #include <QFile>
@@ -48,8 +48,8 @@ protected:
 
     // The finale's opening of the level window, then the player's choice.
     void ChooseLevel(Qt::Key key = Qt::Key_Return) {
-        module.OpenLevelWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(module.levelWindow));
+        startUp.OpenLevelWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(startUp.levelWindow()));
         if (key != Qt::Key_Return)
             QTest::keyClick(QApplication::focusWidget(), key);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -57,15 +57,15 @@ protected:
     }
 
     QString MainText(const char* name) {
-        if (!module.mainWindow)
+        if (!startUp.mainWindow())
             return QStringLiteral("<no main window>");
-        auto* label = module.mainWindow->findChild<QLabel*>(QString::fromLatin1(name));
+        auto* label = startUp.mainWindow()->findChild<QLabel*>(QString::fromLatin1(name));
         return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
     }
 
     QTemporaryDir folder;
     FakeServices fake;
-    Module1 module{fake};
+    StartUp startUp{fake};
 };
 
 TEST_F(OpenAtStart, TheFileIsOpenedAfterTheRoundStartAndItsTextsStayOnTheDisplays) {
@@ -73,26 +73,26 @@ TEST_F(OpenAtStart, TheFileIsOpenedAfterTheRoundStartAndItsTextsStayOnTheDisplay
     // then replaces its values and texts, the entry included, and the
     // dialogs hold the file.
     const QString path = Write("my game.kvr", kWorkedExample);
-    module.savedGameToOpen = path;
+    startUp.SetSavedGameToOpen(path);
 
     ChooseLevel();
 
     EXPECT_EQ(fake.clockReads, 2);
     EXPECT_TRUE(fake.messages.empty()) << fake.messages.front().toStdString();
-    EXPECT_EQ(module.game.rounds, 2);
-    EXPECT_EQ(module.game.tries, 3);
-    EXPECT_EQ(module.game.score.text, std::optional<std::string>("40"));
-    EXPECT_EQ(module.game.lowBound, 12);
-    EXPECT_EQ(module.game.highBound.text, std::optional<std::string>("57"));
-    EXPECT_EQ(module.game.target, 35);
-    EXPECT_EQ(module.game.chances, 8);
+    EXPECT_EQ(startUp.game().rounds, 2);
+    EXPECT_EQ(startUp.game().tries, 3);
+    EXPECT_EQ(startUp.game().score.text, std::optional<std::string>("40"));
+    EXPECT_EQ(startUp.game().lowBound, 12);
+    EXPECT_EQ(startUp.game().highBound.text, std::optional<std::string>("57"));
+    EXPECT_EQ(startUp.game().target, 35);
+    EXPECT_EQ(startUp.game().chances, 8);
     EXPECT_EQ(MainText("txtfrmto"), "FROM 12 TO 57");
     EXPECT_EQ(MainText("txtch"), "5");
-    EXPECT_EQ(module.mainWindow->cap, 0);
+    EXPECT_EQ(startUp.mainWindow()->cap, 0);
     EXPECT_EQ(fake.heldFileName, path);
     EXPECT_EQ(fake.busyCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(fake.fileRequests.empty());
-    EXPECT_TRUE(module.savedGameToOpen.isEmpty());
+    EXPECT_TRUE(startUp.savedGameToOpen().isEmpty());
 }
 
 struct RefusedCase {
@@ -113,26 +113,26 @@ TEST_P(RefusedAtStart, NamesTheFileInAMessageAndTheNewRoundGoesOn) {
     const RefusedCase c = GetParam();
     const QString path =
         c.bytes ? Write(c.name, QByteArray(c.bytes)) : folder.filePath(QString::fromLatin1(c.name));
-    module.savedGameToOpen = path;
+    startUp.SetSavedGameToOpen(path);
 
     ChooseLevel();
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages.front().contains(path)) << fake.messages.front().toStdString();
-    EXPECT_EQ(module.game.rounds, 0);
-    EXPECT_EQ(module.game.tries, 0);
-    EXPECT_EQ(module.game.score, Number(0));
-    EXPECT_EQ(module.game.lowBound, 0);
-    EXPECT_EQ(module.game.highBound, Number(100));
-    EXPECT_EQ(module.game.target, 26);
-    EXPECT_EQ(module.game.chances, 10);
+    EXPECT_EQ(startUp.game().rounds, 0);
+    EXPECT_EQ(startUp.game().tries, 0);
+    EXPECT_EQ(startUp.game().score, Number(0));
+    EXPECT_EQ(startUp.game().lowBound, 0);
+    EXPECT_EQ(startUp.game().highBound, Number(100));
+    EXPECT_EQ(startUp.game().target, 26);
+    EXPECT_EQ(startUp.game().chances, 10);
     // The window's starting text, which a round start leaves alone.
     EXPECT_EQ(MainText("txtfrmto"), "     FROM 1 TO 100");
     EXPECT_EQ(MainText("txtch"), "10");
     EXPECT_EQ(fake.heldFileName, path);
     EXPECT_FALSE(fake.busy);
-    ASSERT_TRUE(module.mainWindow);
-    EXPECT_TRUE(module.mainWindow->isVisible());
+    ASSERT_TRUE(startUp.mainWindow());
+    EXPECT_TRUE(startUp.mainWindow()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,39 +147,40 @@ TEST_F(OpenAtStart, OnlyTheFirstAppliedLevelOpensTheFile) {
     // Proves a later Change LEVEL and OK start a plain round at the new
     // level, even when the file on disk has changed meanwhile.
     const QString path = Write("game.kvr", kWorkedExample);
-    module.savedGameToOpen = path;
+    startUp.SetSavedGameToOpen(path);
     ChooseLevel();
-    ASSERT_EQ(module.game.target, 35);
+    ASSERT_EQ(startUp.game().target, 35);
     Write("game.kvr", "0\r\n0\r\n0\r\n0\r\n100\r\n77\r\n5\r\n");
 
-    QTest::mouseClick(module.mainWindow->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QTest::mouseClick(startUp.mainWindow()->findChild<QPushButton*>(QStringLiteral("Command1")),
+                      Qt::LeftButton);
     ChooseLevel(Qt::Key_Tab);
 
-    EXPECT_EQ(module.game.chances, 8);
-    EXPECT_EQ(module.game.target, 26);
-    EXPECT_EQ(module.game.tries, 0);
+    EXPECT_EQ(startUp.game().chances, 8);
+    EXPECT_EQ(startUp.game().target, 26);
+    EXPECT_EQ(startUp.game().tries, 0);
     EXPECT_EQ(MainText("txtch"), "8");
     EXPECT_EQ(fake.busyCalls.size(), 2u);
 }
 
 TEST_F(OpenAtStart, AnOkRefusedForWantOfALevelLeavesTheFileForTheNextOk) {
     // Proves the file waits for a level that is really applied.
-    module.savedGameToOpen = Write("game.kvr", kWorkedExample);
-    module.OpenLevelWindow();
-    lvls* window = module.levelWindow;
+    startUp.SetSavedGameToOpen(Write("game.kvr", kWorkedExample));
+    startUp.OpenLevelWindow();
+    LevelWindow* window = startUp.levelWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    window->Option1->setAutoExclusive(false);
-    window->Option1->setChecked(false);
-    window->Option1->setAutoExclusive(true);
+    window->levelOption(1)->setAutoExclusive(false);
+    window->levelOption(1)->setChecked(false);
+    window->levelOption(1)->setAutoExclusive(true);
 
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
     EXPECT_EQ(fake.messages, std::vector<QString>{"YOU HAVE TO SELECT ONE"});
-    EXPECT_FALSE(module.savedGameToOpen.isEmpty());
+    EXPECT_FALSE(startUp.savedGameToOpen().isEmpty());
     EXPECT_TRUE(fake.busyCalls.empty());
 
-    QTest::mouseClick(window->Option3, Qt::LeftButton);
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
-    EXPECT_EQ(module.game.target, 35);
+    QTest::mouseClick(window->levelOption(3), Qt::LeftButton);
+    QTest::mouseClick(window->okButton(), Qt::LeftButton);
+    EXPECT_EQ(startUp.game().target, 35);
     EXPECT_EQ(MainText("txtfrmto"), "FROM 12 TO 57");
     EXPECT_EQ(fake.messages.size(), 1u);
 }

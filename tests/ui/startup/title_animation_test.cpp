@@ -4,11 +4,11 @@
 #include "FakeServices.h"
 #include "QtPrinting.h"
 #include "platform/DesktopServices.h"
-#include "ui/startup/KIV.h"
-#include "ui/startup/Module1.h"
-#include "ui/startup/RA.h"
+#include "ui/startup/LeftTitleWindow.h"
+#include "ui/startup/LevelWindow.h"
+#include "ui/startup/RightTitleWindow.h"
+#include "ui/startup/StartUp.h"
 #include "ui/startup/TitleWindow.h"
-#include "ui/startup/lvls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace kivra {
@@ -30,10 +31,10 @@ using platform::FakeServices;
 
 // Runs ticks by hand, as the timer would, until the finale has played its
 // sound; returns the number of ticks, the last being the finale's.
-int TickUntilFinale(KIV& kiv, FakeServices& fake) {
+int TickUntilFinale(LeftTitleWindow& kiv, FakeServices& fake) {
     int ticks = 0;
     while (fake.sounds.empty() && ticks < 1000) {
-        kiv.Timer1Tick();
+        kiv.AnimationTick();
         ++ticks;
     }
     return ticks;
@@ -51,8 +52,9 @@ struct WindowLog : QObject {
     ~WindowLog() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
         const QString name = watched->objectName();
-        const bool startupWindow =
-            qobject_cast<KIV*>(watched) || qobject_cast<RA*>(watched) || qobject_cast<lvls*>(watched);
+        const bool startupWindow = qobject_cast<LeftTitleWindow*>(watched) ||
+                                   qobject_cast<RightTitleWindow*>(watched) ||
+                                   qobject_cast<LevelWindow*>(watched);
         if (startupWindow && event->type() == QEvent::Show)
             entries.push_back(QStringLiteral("show ") + name);
         if (startupWindow && event->type() == QEvent::Hide)
@@ -65,48 +67,48 @@ TEST(TitleWindows, MainPlacesBothWindowsAtTheScreenEdgesWithTheCreditHidden) {
     // Proves the windows start where the layout puts them, in exact twips and
     // at the nearest pixel, above each other in the right order and ticking.
     FakeServices fake;
-    Module1 module(fake);
-    module.Main();
+    StartUp startUp(fake);
+    startUp.Main();
 
-    ASSERT_TRUE(module.kiv && module.ra);
-    EXPECT_EQ(module.kiv->Left(), -2580.0f);
-    EXPECT_EQ(module.ra->Left(), 11850.0f);
-    EXPECT_EQ(module.kiv->geometry(), QRect(-172, 230, 180, 98));
-    EXPECT_EQ(module.ra->geometry(), QRect(790, 230, 180, 98));
-    EXPECT_TRUE(module.kiv->isVisible());
-    EXPECT_TRUE(module.ra->isVisible());
-    EXPECT_TRUE(module.kiv->Label1->isVisible());
-    EXPECT_FALSE(module.kiv->Label2->isVisible());
-    EXPECT_FALSE(module.ra->Label2->isVisible());
-    EXPECT_EQ(module.kiv->Label1->text(), "KIV");
-    EXPECT_EQ(module.kiv->Label2->text(), "BY T ");
-    EXPECT_EQ(module.ra->Label1->text(), "RA?!");
-    EXPECT_EQ(module.ra->Label2->text(), "AVO");
-    EXPECT_TRUE(module.kiv->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
-    EXPECT_TRUE(module.ra->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(module.kiv->Timer1.isActive());
-    EXPECT_EQ(module.kiv->Timer1.interval(), 40);
-    EXPECT_TRUE(module.levelWindow.isNull());
+    ASSERT_TRUE(startUp.leftTitle() && startUp.rightTitle());
+    EXPECT_EQ(startUp.leftTitle()->Left(), -2580.0f);
+    EXPECT_EQ(startUp.rightTitle()->Left(), 11850.0f);
+    EXPECT_EQ(startUp.leftTitle()->geometry(), QRect(-172, 230, 180, 98));
+    EXPECT_EQ(startUp.rightTitle()->geometry(), QRect(790, 230, 180, 98));
+    EXPECT_TRUE(startUp.leftTitle()->isVisible());
+    EXPECT_TRUE(startUp.rightTitle()->isVisible());
+    EXPECT_TRUE(startUp.leftTitle()->titleLabel()->isVisible());
+    EXPECT_FALSE(startUp.leftTitle()->creditLabel()->isVisible());
+    EXPECT_FALSE(startUp.rightTitle()->creditLabel()->isVisible());
+    EXPECT_EQ(startUp.leftTitle()->titleLabel()->text(), "KIV");
+    EXPECT_EQ(startUp.leftTitle()->creditLabel()->text(), "BY T ");
+    EXPECT_EQ(startUp.rightTitle()->titleLabel()->text(), "RA?!");
+    EXPECT_EQ(startUp.rightTitle()->creditLabel()->text(), "AVO");
+    EXPECT_TRUE(startUp.leftTitle()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_TRUE(startUp.rightTitle()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(startUp.leftTitle()->animationTimer().isActive());
+    EXPECT_EQ(startUp.leftTitle()->animationTimer().interval(), 40);
+    EXPECT_EQ(startUp.levelWindow(), nullptr);
 }
 
 TEST(TitleWindows, ATickKeepsTheLeftInExactTwipsAndMovesTheWindowToTheNearestPixel) {
     // Proves a 50-twip step is not lost to pixel rounding: three ticks make
     // exactly 150 twips, 10 pixels, although one tick is 3 1/3 pixels.
     FakeServices fake;
-    Module1 module(fake);
-    module.Main();
+    StartUp startUp(fake);
+    startUp.Main();
 
-    module.kiv->Timer1Tick();
-    EXPECT_EQ(module.kiv->Left(), -2530.0f);
-    EXPECT_EQ(module.kiv->x(), -169); // -168.67
-    EXPECT_EQ(module.ra->Left(), 11800.0f);
-    EXPECT_EQ(module.ra->x(), 787); // 786.67
-    module.kiv->Timer1Tick();
-    module.kiv->Timer1Tick();
-    EXPECT_EQ(module.kiv->Left(), -2430.0f);
-    EXPECT_EQ(module.kiv->x(), -162);
-    EXPECT_EQ(module.ra->x(), 780);
-    EXPECT_EQ(module.kiv->y(), 230);
+    startUp.leftTitle()->AnimationTick();
+    EXPECT_EQ(startUp.leftTitle()->Left(), -2530.0f);
+    EXPECT_EQ(startUp.leftTitle()->x(), -169); // -168.67
+    EXPECT_EQ(startUp.rightTitle()->Left(), 11800.0f);
+    EXPECT_EQ(startUp.rightTitle()->x(), 787); // 786.67
+    startUp.leftTitle()->AnimationTick();
+    startUp.leftTitle()->AnimationTick();
+    EXPECT_EQ(startUp.leftTitle()->Left(), -2430.0f);
+    EXPECT_EQ(startUp.leftTitle()->x(), -162);
+    EXPECT_EQ(startUp.rightTitle()->x(), 780);
+    EXPECT_EQ(startUp.leftTitle()->y(), 230);
 }
 
 struct MeetingCase {
@@ -120,6 +122,11 @@ void PrintTo(const MeetingCase& c, std::ostream* os) {
     *os << "screen width " << c.screenWidth;
 }
 
+// Both tables of screen widths name a test case by its width.
+template <class Case> std::string WidthName(const testing::TestParamInfo<Case>& info) {
+    return "Width" + std::to_string(int(info.param.screenWidth));
+}
+
 class TitleMeeting : public testing::TestWithParam<MeetingCase> {};
 
 TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
@@ -128,10 +135,10 @@ TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
     const MeetingCase c = GetParam();
     FakeServices fake;
     fake.screenWidthTwips = c.screenWidth;
-    Module1 module(fake);
-    module.Main();
-    QPointer<KIV> kiv = module.kiv;
-    QPointer<RA> ra = module.ra;
+    StartUp startUp(fake);
+    startUp.Main();
+    QPointer<LeftTitleWindow> kiv = startUp.leftTitle();
+    QPointer<RightTitleWindow> ra = startUp.rightTitle();
     float kivAtFinale = 0;
     float raAtFinale = 0;
     fake.onSound = [&](const QString&) {
@@ -154,9 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MeetingCase{19200, 118, 6920, 9550},   // 1280 pixels
                     MeetingCase{28800, 118, 11720, 14350}, // 1920 pixels
                     MeetingCase{12015, 118, 3327.5f, 5957.5f}), // an odd number of pixels: halves stay exact
-    [](const testing::TestParamInfo<MeetingCase>& info) {
-        return "Width" + std::to_string(int(info.param.screenWidth));
-    });
+    WidthName<MeetingCase>);
 
 struct StartCase {
     float screenWidth;
@@ -177,18 +182,18 @@ TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCent
     // width the services report, down to the pixels the windows stand on.
     const StartCase c = GetParam();
     const TitleStart start = TitleStartLefts(c.screenWidth);
-    EXPECT_EQ(start.kivLeft, c.kivLeft);
-    EXPECT_EQ(start.raLeft, c.raLeft);
+    EXPECT_EQ(start.leftWindow, c.kivLeft);
+    EXPECT_EQ(start.rightWindow, c.raLeft);
 
     FakeServices fake;
     fake.screenWidthTwips = c.screenWidth;
-    Module1 module(fake);
-    module.Main();
-    ASSERT_TRUE(module.kiv && module.ra);
-    EXPECT_EQ(module.kiv->Left(), c.kivLeft);
-    EXPECT_EQ(module.ra->Left(), c.raLeft);
-    EXPECT_EQ(module.kiv->geometry(), c.kivWindow);
-    EXPECT_EQ(module.ra->geometry(), c.raWindow);
+    StartUp startUp(fake);
+    startUp.Main();
+    ASSERT_TRUE(startUp.leftTitle() && startUp.rightTitle());
+    EXPECT_EQ(startUp.leftTitle()->Left(), c.kivLeft);
+    EXPECT_EQ(startUp.rightTitle()->Left(), c.raLeft);
+    EXPECT_EQ(startUp.leftTitle()->geometry(), c.kivWindow);
+    EXPECT_EQ(startUp.rightTitle()->geometry(), c.raWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,30 +203,28 @@ INSTANTIATE_TEST_SUITE_P(
                     StartCase{15360, -900, 13530, {-60, 230, 180, 98}, {902, 230, 180, 98}},
                     StartCase{19200, 1020, 15450, {68, 230, 180, 98}, {1030, 230, 180, 98}},
                     StartCase{28800, 5820, 20250, {388, 230, 180, 98}, {1350, 230, 180, 98}}),
-    [](const testing::TestParamInfo<StartCase>& info) {
-        return "Width" + std::to_string(int(info.param.screenWidth));
-    });
+    WidthName<StartCase>);
 
 TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
     // Proves "enabled with interval 0" is a timer at rest, not Qt's
     // zero-interval timer that fires without pause, and that the real timer
     // drives the tick once the interval is set.
     FakeServices fake;
-    RA ra(fake.screenWidthTwips);
-    KIV kiv(fake, ra, [] {});
+    RightTitleWindow ra(fake.screenWidthTwips);
+    LeftTitleWindow kiv(fake, ra, [] {});
     kiv.show();
     ra.show();
 
-    EXPECT_TRUE(kiv.Timer1Enabled());
-    EXPECT_EQ(kiv.Timer1Interval(), 0);
-    EXPECT_FALSE(kiv.Timer1.isActive());
+    EXPECT_TRUE(kiv.TimerEnabled());
+    EXPECT_EQ(kiv.TimerInterval(), 0);
+    EXPECT_FALSE(kiv.animationTimer().isActive());
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(kiv.Left(), -2580.0f);
     EXPECT_EQ(ra.Left(), 11850.0f);
 
-    kiv.SetTimer1Interval(40);
-    EXPECT_TRUE(kiv.Timer1.isActive());
+    kiv.SetTimerInterval(40);
+    EXPECT_TRUE(kiv.animationTimer().isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return kiv.Left() > -2580.0f; }));
     EXPECT_LT(ra.Left(), 11850.0f);
 }
@@ -233,10 +236,10 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     FakeServices fake;
     fake.screenWidthTwips = 19200;
     WindowLog log;
-    Module1 module(fake);
-    module.Main();
-    QPointer<KIV> kiv = module.kiv;
-    QPointer<RA> ra = module.ra;
+    StartUp startUp(fake);
+    startUp.Main();
+    QPointer<LeftTitleWindow> kiv = startUp.leftTitle();
+    QPointer<RightTitleWindow> ra = startUp.rightTitle();
     const QWidget* const kivWindow = kiv;
     const QWidget* const raWindow = ra;
     bool timerStoppedDuringSound = false;
@@ -244,8 +247,8 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     std::vector<QWidget*> paintedBeforeSound;
     fake.onSound = [&](const QString& name) {
         log.entries.push_back(QStringLiteral("sound ") + name);
-        timerStoppedDuringSound = !kiv->Timer1Enabled() && !kiv->Timer1.isActive();
-        creditShownDuringSound = kiv->Label2->isVisible() && ra->Label2->isVisible();
+        timerStoppedDuringSound = !kiv->TimerEnabled() && !kiv->animationTimer().isActive();
+        creditShownDuringSound = kiv->creditLabel()->isVisible() && ra->creditLabel()->isVisible();
         paintedBeforeSound = fake.repaintedWindows;
     };
     log.entries.clear();
@@ -265,10 +268,10 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     EXPECT_EQ(fake.sounds, std::vector<QString>{"begin.wav"});
     EXPECT_TRUE(kiv.isNull());
     EXPECT_TRUE(ra.isNull());
-    EXPECT_TRUE(module.kiv.isNull());
-    EXPECT_TRUE(module.ra.isNull());
-    ASSERT_TRUE(module.levelWindow);
-    EXPECT_TRUE(module.levelWindow->isVisible());
+    EXPECT_EQ(startUp.leftTitle(), nullptr);
+    EXPECT_EQ(startUp.rightTitle(), nullptr);
+    ASSERT_TRUE(startUp.levelWindow());
+    EXPECT_TRUE(startUp.levelWindow()->isVisible());
 }
 
 TEST(TitleFinale, OpensTheLevelWindowWhenBeginWavIsMissing) {
@@ -278,14 +281,14 @@ TEST(TitleFinale, OpensTheLevelWindowWhenBeginWavIsMissing) {
     ASSERT_TRUE(emptyFolder.isValid());
     FakeServices fake;
     fake.programFolder = emptyFolder.path();
-    Module1 module(fake);
-    module.Main();
+    StartUp startUp(fake);
+    startUp.Main();
 
-    TickUntilFinale(*module.kiv, fake);
+    TickUntilFinale(*startUp.leftTitle(), fake);
 
     EXPECT_EQ(fake.soundPaths, std::vector<QString>{emptyFolder.path() + "/begin.wav"});
-    ASSERT_TRUE(module.levelWindow);
-    EXPECT_TRUE(module.levelWindow->isVisible());
+    ASSERT_TRUE(startUp.levelWindow());
+    EXPECT_TRUE(startUp.levelWindow()->isVisible());
 }
 
 TEST(TitleFinale, TheRealProgramFolderHoldsBeginWav) {

@@ -1,4 +1,4 @@
-#include "ui/startup/lvls.h"
+#include "ui/startup/LevelWindow.h"
 
 #include "assets/LayoutPictures.h"
 #include "platform/Pictures.h"
@@ -21,7 +21,7 @@ namespace {
 
 constexpr quint32 kNavy = 0x800000;
 
-LabelLayout chancesLabel(const char* name, const char* caption, int top) {
+LabelLayout chancesRow(const char* name, const char* caption, int top) {
     return {.name = name,
             .caption = QString::fromLatin1(caption),
             .place = twips(3120, top, 1095, 255),
@@ -51,7 +51,7 @@ protected:
 
 } // namespace
 
-lvls::lvls(std::function<void()> applyLevel) {
+LevelWindow::LevelWindow(std::function<void()> applyLevel) {
     setObjectName(QStringLiteral("lvls"));
     // A tool window has no task-bar entry; no frame and no title bar leave
     // the player no way to move or close it.
@@ -61,49 +61,49 @@ lvls::lvls(std::function<void()> applyLevel) {
     setFixedSize(size());
     FillBackground(this, kNavy);
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    logo_ = new QLabel(this);
+    logo_->setObjectName(QStringLiteral("Image1"));
     // Sharp on a screen of more than one device pixel to a pixel, at the
     // logo's own size in pixels.
-    const QPixmap logo =
+    const QPixmap picture =
         platform::LoadPictureFile(QString::fromLatin1(kLevelLogoPicture), devicePixelRatioF()).pixmap;
-    Image1->setPixmap(logo);
-    Image1->setGeometry(QRect(twips(120, 120, 0, 0).topLeft(), logo.deviceIndependentSize().toSize()));
+    logo_->setPixmap(picture);
+    logo_->setGeometry(QRect(twips(120, 120, 0, 0).topLeft(), picture.deviceIndependentSize().toSize()));
 
-    Label1 = MakeLabel(this, {.name = "Label1",
-                              .caption = QStringLiteral("SELECT  LEVEL :"),
-                              .place = twips(1440, 240, 2775, 375),
-                              .textBgr = 0x00FFFF,
-                              .backBgr = kNavy,
-                              .family = "Times New Roman",
-                              .points = 15.75,
-                              .bold = true});
+    heading_ = MakeLabel(this, {.name = "Label1",
+                                .caption = QStringLiteral("SELECT  LEVEL :"),
+                                .place = twips(1440, 240, 2775, 375),
+                                .textBgr = 0x00FFFF,
+                                .backBgr = kNavy,
+                                .family = "Times New Roman",
+                                .points = 15.75,
+                                .bold = true});
 
-    Option1 = MakeOption("Option1", QStringLiteral("LEVEL 1"), twips(1560, 960, 1335, 495));
-    Label2 = MakeLabel(this, chancesLabel("Label2", "10 chances", 1080));
-    Option2 = MakeOption("Option2", QStringLiteral("LEVEL 2"), twips(1560, 1560, 1335, 495));
-    Label3 = MakeLabel(this, chancesLabel("Label3", " 8 chances", 1680));
-    Option3 = MakeOption("Option3", QStringLiteral("LEVEL 3"), twips(1560, 2280, 1335, 495));
-    Label4 = MakeLabel(this, chancesLabel("Label4", " 5 chances", 2400));
+    levelOptions_[0] = MakeOption("Option1", QStringLiteral("LEVEL 1"), twips(1560, 960, 1335, 495));
+    chancesLabels_[0] = MakeLabel(this, chancesRow("Label2", "10 chances", 1080));
+    levelOptions_[1] = MakeOption("Option2", QStringLiteral("LEVEL 2"), twips(1560, 1560, 1335, 495));
+    chancesLabels_[1] = MakeLabel(this, chancesRow("Label3", " 8 chances", 1680));
+    levelOptions_[2] = MakeOption("Option3", QStringLiteral("LEVEL 3"), twips(1560, 2280, 1335, 495));
+    chancesLabels_[2] = MakeLabel(this, chancesRow("Label4", " 5 chances", 2400));
 
-    Command1 = new QPushButton(QStringLiteral("OK..."), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(twips(1680, 3240, 1215, 495));
+    okButton_ = new QPushButton(QStringLiteral("OK..."), this);
+    okButton_->setObjectName(QStringLiteral("Command1"));
+    okButton_->setGeometry(twips(1680, 3240, 1215, 495));
     // The button keeps the desktop's own colours, not the window's navy.
-    QPalette standard = Command1->palette();
-    const QPalette desktop = QApplication::palette(Command1);
+    QPalette standard = okButton_->palette();
+    const QPalette desktop = QApplication::palette(okButton_);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         standard.setColor(group, QPalette::Window, desktop.color(group, QPalette::Window));
-    Command1->setPalette(standard);
-    Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [applyLevel = std::move(applyLevel)] { applyLevel(); });
+    okButton_->setPalette(standard);
+    okButton_->setDefault(true);
+    connect(okButton_, &QPushButton::clicked, this, [applyLevel = std::move(applyLevel)] { applyLevel(); });
 
-    setTabOrder(Option1, Option2);
-    setTabOrder(Option2, Option3);
-    setTabOrder(Option3, Command1);
+    setTabOrder(levelOptions_[0], levelOptions_[1]);
+    setTabOrder(levelOptions_[1], levelOptions_[2]);
+    setTabOrder(levelOptions_[2], okButton_);
 }
 
-QRadioButton* lvls::MakeOption(const char* name, const QString& caption, const QRect& place) {
+QRadioButton* LevelWindow::MakeOption(const char* name, const QString& caption, const QRect& place) {
     auto* option = new OptionButton(caption, this);
     option->setObjectName(QString::fromLatin1(name));
     option->setGeometry(place);
@@ -116,44 +116,42 @@ QRadioButton* lvls::MakeOption(const char* name, const QString& caption, const Q
     return option;
 }
 
-int lvls::SelectedLevel() const {
-    if (Option1->isChecked())
-        return 1;
-    if (Option2->isChecked())
-        return 2;
-    if (Option3->isChecked())
-        return 3;
+int LevelWindow::SelectedLevel() const {
+    // The options are asked in order and the first selected one decides.
+    for (int level = 1; level <= 3; ++level)
+        if (levelOption(level)->isChecked())
+            return level;
     return 0;
 }
 
-void lvls::CloseAfterApply() {
-    closeAllowed = true;
+void LevelWindow::CloseAfterApply() {
+    closeAllowed_ = true;
     close();
 }
 
-void lvls::showEvent(QShowEvent* event) {
+void LevelWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (opened)
+    if (opened_)
         return;
-    opened = true;
+    opened_ = true;
     // The first focus goes to Option1 and so selects "LEVEL 1". It is
     // selected here as well: a window manager may hold back the activation
     // that would deliver the focus, and the window must not open empty.
-    Option1->setFocus(Qt::TabFocusReason);
-    Option1->setChecked(true);
+    levelOptions_[0]->setFocus(Qt::TabFocusReason);
+    levelOptions_[0]->setChecked(true);
 }
 
-void lvls::keyPressEvent(QKeyEvent* event) {
+void LevelWindow::keyPressEvent(QKeyEvent* event) {
     // Enter presses "OK..." wherever the focus is; the options pass it here.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        Command1->click();
+        okButton_->click();
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
-void lvls::closeEvent(QCloseEvent* event) {
-    if (closeAllowed)
+void LevelWindow::closeEvent(QCloseEvent* event) {
+    if (closeAllowed_)
         event->accept();
     else
         event->ignore();

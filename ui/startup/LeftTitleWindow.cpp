@@ -1,0 +1,88 @@
+#include "ui/startup/LeftTitleWindow.h"
+
+#include "platform/Twips.h"
+#include "ui/startup/RightTitleWindow.h"
+
+#include <QLabel>
+
+namespace kivra {
+
+using platform::twips;
+
+namespace {
+
+constexpr float kStep = 50;
+
+} // namespace
+
+LeftTitleWindow::LeftTitleWindow(platform::Services& services, RightTitleWindow& rightWindow,
+                                 std::function<void()> openLevelWindow)
+    : TitleWindow("KIV", TitleStartLefts(services.ScreenWidthTwips()).leftWindow,
+                  {.title = QStringLiteral("KIV"),
+                   .titlePlace = twips(720, 120, 2175, 975),
+                   .credit = QStringLiteral("BY T "),
+                   .creditPlace = twips(1800, 1080, 1095, 375),
+                   .creditAlignment = Qt::AlignHCenter}),
+      services_(services), rightWindow_(&rightWindow), openLevelWindow_(std::move(openLevelWindow)) {
+    animationTimer_.setObjectName(QStringLiteral("Timer1"));
+    animationTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&animationTimer_, &QTimer::timeout, this, &LeftTitleWindow::AnimationTick);
+}
+
+void LeftTitleWindow::SetTimerInterval(int milliseconds) {
+    timerInterval_ = milliseconds;
+    UpdateTimer();
+}
+
+void LeftTitleWindow::SetTimerEnabled(bool enabled) {
+    timerEnabled_ = enabled;
+    UpdateTimer();
+}
+
+void LeftTitleWindow::UpdateTimer() {
+    if (timerEnabled_ && timerInterval_ > 0)
+        animationTimer_.start(timerInterval_);
+    else
+        animationTimer_.stop();
+}
+
+void LeftTitleWindow::AnimationTick() {
+    SetLeft(Left() + kStep);
+    rightWindow_->SetLeft(rightWindow_->Left() - kStep);
+
+    // The animation keeps no position or size of its own: each stop test
+    // reads its values from the window system as they stand at this step, the
+    // screen width included, so the width is read twice in one tick on
+    // purpose. Single precision on the positions as the windows report them,
+    // so any rounding of a position carries into the stop tests.
+    const float w = services_.ScreenWidthTwips();
+    const float rightLimit = w / 2.0f - kStep;
+    const bool rightStop = rightLimit >= rightWindow_->Left();
+
+    const float w2 = services_.ScreenWidthTwips();
+    const float leftLimit = w2 / 2.0f - Width();
+    const bool leftStop = leftLimit <= Left();
+
+    if (rightStop || leftStop)
+        Finale();
+}
+
+void LeftTitleWindow::Finale() {
+    SetTimerEnabled(false);
+    creditLabel()->show();
+    rightWindow_->creditLabel()->show();
+    // The sound blocks the event loop, so the credit line must be painted
+    // now or it would never be seen.
+    services_.RepaintNow(this);
+    services_.RepaintNow(rightWindow_);
+    services_.PlaySound(platform::AssetPath(services_, QStringLiteral("begin.wav")));
+    // The level window comes first, so that there is no moment without a
+    // window on the screen.
+    openLevelWindow_();
+    // Taken before closing: nothing of this window is used after its close.
+    RightTitleWindow* right = rightWindow_;
+    close();
+    right->close();
+}
+
+} // namespace kivra

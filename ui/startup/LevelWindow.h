@@ -1,0 +1,52 @@
+#pragma once
+
+// The level window "lvls": three levels to choose from and "OK...". It
+// decides nothing itself; OK hands over to the start-up's ApplyLevel.
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace kivra {
+
+class LevelWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit LevelWindow(std::function<void()> applyLevel);
+
+    // The level of the first selected option (1 to 3), or 0 when none is.
+    int SelectedLevel() const;
+
+    // The one way the window closes: ApplyLevel, once a level is applied.
+    void CloseAfterApply();
+
+    // `level` is 1 to 3.
+    QRadioButton* levelOption(int level) const { return levelOptions_.at(level - 1); }
+    QLabel* chancesLabel(int level) const { return chancesLabels_.at(level - 1); }
+    QLabel* heading() const { return heading_; }
+    QLabel* logo() const { return logo_; }
+    QPushButton* okButton() const { return okButton_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QRadioButton* MakeOption(const char* name, const QString& caption, const QRect& place);
+
+    QLabel* logo_;
+    QLabel* heading_;
+    std::array<QRadioButton*, 3> levelOptions_;
+    std::array<QLabel*, 3> chancesLabels_; // beside each option, its level's chances
+    QPushButton* okButton_;
+    bool opened_ = false;
+    bool closeAllowed_ = false;
+};
+
+} // namespace kivra

@@ -1,0 +1,17 @@
+#include "ui/startup/RightTitleWindow.h"
+
+#include "platform/Twips.h"
+
+namespace kivra {
+
+using platform::twips;
+
+// The title label is wider than the window; the window's edge cuts it off.
+RightTitleWindow::RightTitleWindow(float screenWidthTwips)
+    : TitleWindow("RA", TitleStartLefts(screenWidthTwips).rightWindow,
+                  {.title = QStringLiteral("RA?!"),
+                   .titlePlace = twips(0, 120, 2775, 975),
+                   .credit = QStringLiteral("AVO"),
+                   .creditPlace = twips(0, 1080, 615, 375)}) {}
+
+} // namespace kivra

@@ -1,0 +1,91 @@
+#include "ui/startup/StartUp.h"
+
+#include "game/Round.h"
+#include "ui/main/MainWindow.h"
+#include "ui/startup/LeftTitleWindow.h"
+#include "ui/startup/LevelWindow.h"
+#include "ui/startup/RightTitleWindow.h"
+
+#include <utility>
+
+namespace kivra {
+
+StartUp::StartUp(platform::Services& services) : services_(services) {}
+
+StartUp::~StartUp() {
+    // The windows call back into the start-up; none may outlive it.
+    delete levelWindow_.data();
+    delete leftTitle_.data();
+    delete rightTitle_.data();
+}
+
+LeftTitleWindow* StartUp::leftTitle() const {
+    return leftTitle_;
+}
+
+RightTitleWindow* StartUp::rightTitle() const {
+    return rightTitle_;
+}
+
+LevelWindow* StartUp::levelWindow() const {
+    return levelWindow_;
+}
+
+MainWindow* StartUp::mainWindow() const {
+    return mainWindow_.get();
+}
+
+void StartUp::Main() {
+    rightTitle_ = new RightTitleWindow(services_.ScreenWidthTwips());
+    leftTitle_ = new LeftTitleWindow(services_, *rightTitle_, [this] { OpenLevelWindow(); });
+    leftTitle_->show();
+    // Shown second, "RA" lies above "KIV" where the two overlap.
+    rightTitle_->show();
+    leftTitle_->SetTimerInterval(40);
+}
+
+void StartUp::OpenLevelWindow() {
+    if (!levelWindow_)
+        levelWindow_ = new LevelWindow([this] { ApplyLevel(); });
+    levelWindow_->show();
+    levelWindow_->raise();
+    // Enter must reach the window at once, without a click first.
+    levelWindow_->activateWindow();
+}
+
+void StartUp::ApplyLevel() {
+    if (!levelWindow_)
+        return;
+    const int level = levelWindow_->SelectedLevel();
+    if (level == 0) {
+        services_.ShowMessage(levelWindow_, QStringLiteral("YOU HAVE TO SELECT ONE"));
+        return;
+    }
+    SetLevel(game_, level);
+
+    // Made only now, so that its load step sees the new chances.
+    if (!mainWindow_)
+        mainWindow_ = std::make_unique<MainWindow>(game_, services_, [this] { OpenLevelWindow(); });
+    mainWindow_->show();
+
+    levelWindow_->CloseAfterApply();
+    levelWindow_ = nullptr;
+    // With the level window gone the keyboard belongs to the main window
+    // again, so that "+" submits at once.
+    mainWindow_->activateWindow();
+
+    const bool gameOver = StartRound(game_, [this] { return services_.CurrentTime(); });
+    mainWindow_->ShowRoundStart(gameOver);
+
+    // Opened only after the round start, so that the file's range and
+    // chances are what the displays end on, as if OPEN had been pressed now.
+    if (!savedGameToOpen_.isEmpty()) {
+        const QString path = std::exchange(savedGameToOpen_, QString());
+        // Held even when the file is refused: the player named it, and the
+        // dialogs then start beside it.
+        services_.HoldFileName(path);
+        mainWindow_->OpenGameFile(path);
+    }
+}
+
+} // namespace kivra
