@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         AttemptCase{"AHitWinsTheRound", 40, Outcome::RoundWon, Narrowing::Unchanged, false, 0, 100, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(JudgeTry, TheDesignsWorkedRound) {
+TEST(JudgeTry, AWorkedRoundFromStartToHit) {
     GameState game = RoundStart(40);
     double cap = 30;
     EXPECT_EQ(JudgeTry(game, cap).narrowing, Narrowing::LowBoundRaised);
