@@ -140,16 +140,21 @@ windows_titled() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null
 }
 
-# The id of a shown window titled as given whose size is not the given WxH,
-# e.g. a message box beside the main window of the same title.
+# The id of a shown window titled as given whose size is none of the given
+# WxH sizes, e.g. a message box beside the main window and a level window
+# still closing, which all take the program's name as their title.
 other_window_titled() {
-    local title=$1 size=$2 id WINDOW X Y WIDTH HEIGHT SCREEN
+    local title=$1 id WINDOW X Y WIDTH HEIGHT SCREEN
+    shift
     for id in $(windows_titled "$title"); do
         eval "$(xdotool getwindowgeometry --shell "$id")"
-        if [ "${WIDTH}x${HEIGHT}" != "$size" ]; then
+        case " $* " in
+        *" ${WIDTH}x${HEIGHT} "*) ;;
+        *)
             echo "$id"
             return 0
-        fi
+            ;;
+        esac
     done
     return 1
 }

@@ -24,6 +24,7 @@ mkdir -m 700 "$WORK/runtime"
 mkdir "$WORK/saves"
 
 readonly MAIN_SIZE=800x585
+readonly LEVEL_SIZE=328x260
 RANGE=$(twips_rect 5160 1080 4215 495)  # txtfrmto
 CHANCES=$(twips_rect 6600 120 1335 855) # txtch
 readonly RANGE CHANCES
@@ -40,7 +41,7 @@ start_and_choose_level() {
     (cd "$WORK/saves" && XDG_RUNTIME_DIR="$WORK/runtime" SDL_AUDIODRIVER=dummy \
         exec "$KIVRA" "$@") >"$WORK/kivra.log" 2>&1 &
     APP_PID=$!
-    wait_for 40 has_window 328x260+203+60 || fail "the level window did not appear"
+    wait_for 40 has_window "$LEVEL_SIZE+203+60" || fail "the level window did not appear"
     xdotool key Return
     wait_for 10 has_window "$MAIN_SIZE+0+0" || fail "Enter did not bring up the main window"
 }
@@ -101,7 +102,7 @@ printf '2\r\n3\r\n40\r\n' >"$WORK/saves/broken.kvr"
 start_and_choose_level "$WORK/saves/broken.kvr"
 box=""
 # shellcheck disable=SC2016 # expanded by the eval, in this shell
-wait_for 15 eval 'box=$(other_window_titled KIVRA "$MAIN_SIZE")' || fail "no message box titled KIVRA appeared"
+wait_for 15 eval 'box=$(other_window_titled KIVRA "$MAIN_SIZE" "$LEVEL_SIZE")' || fail "no message box titled KIVRA appeared"
 echo "a message box titled KIVRA appeared"
 sleep 0.3
 snapshot refused-at-start
