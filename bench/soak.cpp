@@ -102,8 +102,14 @@ long StatusKb(const char* field) {
 
 struct Memory {
     long rssKb = 0;
+    long anonKb = 0;
     long heapKb = 0;
-    QString Text() const { return QStringLiteral("VmRSS %1 kB, heap in use %2 kB").arg(rssKb).arg(heapKb); }
+    QString Text() const {
+        return QStringLiteral("VmRSS %1 kB (anonymous %2 kB), heap in use %3 kB")
+            .arg(rssKb)
+            .arg(anonKb)
+            .arg(heapKb);
+    }
 };
 
 // The heap's blocks in use, mapped ones included. Resident memory alone can
@@ -113,8 +119,18 @@ long HeapInUseKb() {
     return long((info.uordblks + info.hblkhd) / 1024);
 }
 
+// Resident memory is read after the allocator has handed its free pages back.
+// Otherwise it measures the allocator's high-water mark, which large blocks
+// alive at the same moment set (two of the window's 1.8 MB backing stores
+// would account for the 3.7 MB the arena reaches), and the arena keeps those
+// pages once freed. When the mark is reached depends on how the event loop
+// was scheduled, so on a busy machine it fell after the warm-up in one run in
+// six and looked like a leak.
+// Only anonymous pages are judged: the file-backed ones (libraries, fonts) are
+// shared, and the kernel may drop them under pressure and read them back later.
 Memory MemoryNow() {
-    return Memory{StatusKb("VmRSS"), HeapInUseKb()};
+    malloc_trim(0);
+    return Memory{StatusKb("VmRSS"), StatusKb("RssAnon"), HeapInUseKb()};
 }
 
 bool Check(Soak& s, bool ok, const QString& what) {
@@ -502,9 +518,9 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
     }
 
     // The first games fill the caches of fonts, glyphs and pictures for every
-    // screen the game has (the second game alone adds about 2 MB), so growth
-    // is judged from the end of the warm-up: the fifth game, the first with
-    // Change LEVEL, after both kinds of game end and both ways of submitting.
+    // screen the game has, so growth is judged from the end of the warm-up:
+    // the fifth game, the first with Change LEVEL, after both kinds of game
+    // end and both ways of submitting.
     const int warmUp = std::min(5, options.games - 1);
     Memory afterFirst;
     Memory afterWarmUp;
@@ -535,6 +551,7 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
     const int played = s.faults.isEmpty() ? options.games : s.game;
     const Memory afterLast = MemoryNow();
     const long rssGrowth = afterLast.rssKb - afterWarmUp.rssKb;
+    const long anonGrowth = afterLast.anonKb - afterWarmUp.anonKb;
     const long heapGrowth = afterLast.heapKb - afterWarmUp.heapKb;
     std::printf("played %d games, %zu different hidden numbers\n", played, s.targets.size());
     std::printf(
@@ -542,6 +559,9 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
         "VmHWM %ld kB\n",
         afterFirst.rssKb, played, afterLast.rssKb, afterLast.rssKb - afterFirst.rssKb, rssGrowth, warmUp,
         StatusKb("VmHWM"));
+    std::printf(
+        "anonymous resident memory after game 1: %ld kB, after game %d: %ld kB (%+ld kB since game %d)\n",
+        afterFirst.anonKb, played, afterLast.anonKb, anonGrowth, warmUp);
     std::printf("heap in use after game 1: %ld kB, after game %d: %ld kB (%+ld kB since game %d)\n",
                 afterFirst.heapKb, played, afterLast.heapKb, heapGrowth, warmUp);
 
@@ -563,8 +583,9 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
     if (!s.faults.isEmpty())
         return 1;
 
-    // Measured on the reference machine: 56 kB from game 5 to game 40 and
-    // 116 kB to game 1000, flat after about game 200.
+    // Measured on the reference machine: 52 to 80 kB from game 5 to game 40,
+    // twelve runs side by side, and 116 kB to game 1000, flat after about
+    // game 300.
     const long allowed =
         options.maxGrowthKb >= 0 ? options.maxGrowthKb : (options.games >= 1000 ? 2048 : 1024);
 #ifdef KIVRA_SOAK_UNDER_ASAN
@@ -572,11 +593,11 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
     // memory says nothing here; LeakSanitizer judges leaks at exit instead.
     std::printf("memory growth not judged under AddressSanitizer (allowed would be %ld kB)\n", allowed);
 #else
-    if (rssGrowth > allowed || heapGrowth > allowed) {
+    if (anonGrowth > allowed || heapGrowth > allowed) {
         std::printf(
-            "FAULT: memory grew after the warm-up by %ld kB resident and %ld kB of heap, more than the %ld "
-            "kB allowed\n",
-            rssGrowth, heapGrowth, allowed);
+            "FAULT: memory grew after the warm-up by %ld kB of anonymous resident memory and %ld kB of heap, "
+            "more than the %ld kB allowed\n",
+            anonGrowth, heapGrowth, allowed);
         return 1;
     }
     std::printf("memory growth after the warm-up within the %ld kB allowed\n", allowed);
