@@ -144,4 +144,6 @@ void DesktopServices::EndProgram() {
     std::_Exit(EXIT_SUCCESS);
 }
 
+void DesktopServices::Announce(QWidget*, const QString&) {}
+
 } // namespace kivra::platform

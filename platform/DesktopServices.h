@@ -24,6 +24,7 @@ public:
     float ScreenWidthTwips() override;
     void RepaintNow(QWidget* window) override;
     [[noreturn]] void EndProgram() override;
+    void Announce(QWidget* window, const QString& text) override;
 
 private:
     // One dialog serves SAVE and OPEN alike, and it keeps the name last chosen.

@@ -59,6 +59,12 @@ public:
 
     // Ends the program at once: no further handler runs.
     virtual void EndProgram() = 0;
+
+    // Has a screen reader, if one listens, speak `text` once: news that the
+    // player must hear but that no focus change would read out. `window` is
+    // the window the news belongs to. Nothing is shown and the keyboard focus
+    // stays where it is.
+    virtual void Announce(QWidget* window, const QString& text) = 0;
 };
 
 // The full path of a data file: the program folder, "/", the file name.

@@ -88,4 +88,8 @@ void FakeServices::EndProgram() {
     ++endProgramCalls;
 }
 
+void FakeServices::Announce(QWidget*, const QString& text) {
+    announcements.push_back(text);
+}
+
 } // namespace kivra::platform

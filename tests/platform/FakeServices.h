@@ -63,6 +63,9 @@ struct FakeServices : Services {
 
     int endProgramCalls = 0;
 
+    // What was announced to a screen reader, in order.
+    std::vector<QString> announcements;
+
     // The build tree's data folder, so that real pictures are found once the
     // assets are built; any folder a test likes may be set instead.
     QString programFolder = BuildDataFolder();
@@ -85,6 +88,7 @@ struct FakeServices : Services {
     float ScreenWidthTwips() override;
     void RepaintNow(QWidget* window) override;
     void EndProgram() override;
+    void Announce(QWidget* window, const QString& text) override;
 };
 
 } // namespace kivra::platform
