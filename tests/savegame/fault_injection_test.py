@@ -174,7 +174,7 @@ def path_calls(log, folder):
         if paths:
             call = name + "(" + ", ".join(paths) + ")"
             call = re.sub(r"\.[A-Za-z0-9]{8}\.tmp", ".XXXXXXXX.tmp", call.replace(folder, "F"))
-            calls.append((name, counts[name], call))
+            calls.append((name, counts[name], call + (" INJECTED" if "(INJECTED)" in line else "")))
     return calls
 
 
@@ -317,7 +317,12 @@ def main():
                     if outcome in (b"saved", b"opened") and errno_name != "EINTR":
                         later_jobs.append((["%s:error=%s:when=%d+" % (name, errno_name, nth)], False,
                                            errno_name, name, nth, call + " lasting"))
-                    for later_name, later_nth, later_call in path_calls(run.log or "", run.folder):
+                    made = path_calls(run.log or "", run.folder)
+                    # The injection must land on the call found, or the runs have drifted apart.
+                    if (name, nth, call + " INJECTED") not in made:
+                        failures.append("%s, %s: the error did not reach the call %s" % (s.name, injections[-1], call))
+                    for later_name, later_nth, later_call in made:
+                        later_call = later_call.replace(" INJECTED", "")
                         if later_call not in known and later_name in ERRORS:
                             known.add(later_call)
                             later_jobs += [(j[0], False) + j[2:] for j in spread(injections, later_name, later_nth,
@@ -333,6 +338,9 @@ def main():
                     lasting = call.endswith(" lasting")
                     kind = "lasting runs" if lasting else "kill runs" if errno_name is None else "error runs"
                     counts[kind] += 1
+                    killed = run.returncode in (-signal.SIGKILL, 128 + signal.SIGKILL)
+                    if errno_name is None and not killed:
+                        failures.append("%s, %s: the kill did not reach the call %s" % (s.name, injections[-1], call))
                     for fault in judge(run, errno_name is None, errno_name, lasting):
                         failures.append("%s, %s: %s" % (s.name, " then ".join(injections), fault))
                     if errno_name is None and s.command == "save" and temporary_files(run.folder):
