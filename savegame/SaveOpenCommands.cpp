@@ -9,11 +9,13 @@ std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game
     if (saved.score.text && saved.score.text->empty()) {
         saved.score = Number(0);
     }
-    if (std::optional<FileError> error = WriteSavedGameFile(path, saved)) {
-        return error;
+    std::optional<FileError> error = WriteSavedGameFile(path, saved);
+    // A save that is in the file but not confirmed on disk is still a save:
+    // the game must match the file that the player will open.
+    if (!error || error->gameSaved) {
+        game.score = saved.score;
     }
-    game.score = saved.score;
-    return std::nullopt;
+    return error;
 }
 
 std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& cap) {

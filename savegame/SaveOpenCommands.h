@@ -15,7 +15,8 @@ namespace kivra {
 
 // Saves the game to `path`. A `score` holding the empty text is saved as 0
 // and becomes the number 0 in the game, but only once the file is written:
-// on a failure the game is exactly as before.
+// on a failure the game is exactly as before. A save that is written but not
+// confirmed on disk (the error's `gameSaved`) changes the game as a save does.
 std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game);
 
 // Opens the saved game at `path`. On success the seven saved variables take

@@ -41,6 +41,27 @@ FileError SaveFailure(const std::string& path, int error) {
                      error, 0};
 }
 
+// The rename put the new game under the player's name, so the game is saved;
+// only the folder entry's safety on the disk is in doubt.
+FileError SavedButUnconfirmed(const std::string& path, int error) {
+    return FileError{
+        "The game was saved to " + QuotedForMessage(path, 0) +
+            ", but the system could not confirm that it is safely on the disk: " + SystemReason(error) + ".",
+        error, 0, true};
+}
+
+// Calls a system call again while a signal interrupts it, so that the player
+// never reads "Interrupted system call". Not for close: on Linux the
+// descriptor is gone even when close reports EINTR.
+template <typename Call> auto RetryOnInterrupt(Call call) {
+    for (;;) {
+        const auto result = call();
+        if (result >= 0 || errno != EINTR) {
+            return result;
+        }
+    }
+}
+
 FileError OpenFailure(const std::string& path, int error) {
     return FileError{"KIVRA could not open the saved game " + QuotedForMessage(path, 0) + ": " +
                          SystemReason(error) + ".",
@@ -102,25 +123,33 @@ Target FollowLinks(std::string path) {
     return looped;
 }
 
+// How many random names are tried for the temporary file before giving up.
+constexpr int kTemporaryNameAttempts = 100;
+
 // O_EXCL with mode 0666 rather than mkstemp's 0600: the kernel then applies
 // the umask itself, as for any new file, without touching the process umask.
-int CreateTemporaryBeside(const std::string& target, std::string& tempPath) {
+// Sets `namesTaken` when every name tried already existed.
+int CreateTemporaryBeside(const std::string& target, std::string& tempPath, bool& namesTaken) {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device seed;
     std::mt19937 random(seed());
     std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kLetters) - 2);
     const std::string base = NameOf(target).substr(0, kMaxTempBaseLength);
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    namesTaken = false;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         std::string suffix(8, 'x');
         for (char& c : suffix) {
             c = kLetters[pick(random)];
         }
         tempPath = FolderOf(target) + "/." + base + "." + suffix + ".tmp";
-        const int fd = open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        const int fd = RetryOnInterrupt([&] {
+            return open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        });
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
     }
+    namesTaken = true;
     errno = EEXIST;
     return -1;
 }
@@ -156,10 +185,12 @@ int FillTemporary(int fd, const Target& target, std::string_view bytes) {
     if (error == 0) {
         error = WriteAll(fd, bytes);
     }
-    if (error == 0 && fsync(fd) != 0) {
+    if (error == 0 && RetryOnInterrupt([&] { return fsync(fd); }) != 0) {
         error = errno;
     }
-    if (close(fd) != 0 && error == 0) {
+    // After a good fsync an interrupted close loses nothing: the data is on
+    // disk and the descriptor is gone either way.
+    if (close(fd) != 0 && error == 0 && errno != EINTR) {
         error = errno;
     }
     return error;
@@ -168,13 +199,14 @@ int FillTemporary(int fd, const Target& target, std::string_view bytes) {
 // After a rename the new name lives in the folder; until the folder is on
 // disk, a power cut could bring back the earlier file or none.
 int SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = RetryOnInterrupt([&] { return open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); });
     if (fd < 0) {
         return errno;
     }
     int error = 0;
-    // some file systems cannot sync a folder and say so with EINVAL
-    if (fsync(fd) != 0 && errno != EINVAL) {
+    // some file systems cannot sync a folder and say so with EINVAL; the
+    // header says why that counts as saved
+    if (RetryOnInterrupt([&] { return fsync(fd); }) != 0 && errno != EINVAL) {
         error = errno;
     }
     close(fd);
@@ -214,28 +246,42 @@ std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameS
     }
 
     std::string tempPath;
-    const int fd = CreateTemporaryBeside(target.path, tempPath);
+    bool namesTaken = false;
+    const int fd = CreateTemporaryBeside(target.path, tempPath, namesTaken);
     if (fd < 0) {
+        if (namesTaken) {
+            return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) +
+                                 ": no free name for a temporary file was found in that folder.",
+                             EEXIST, 0};
+        }
         return SaveFailure(path, errno);
     }
     int error = FillTemporary(fd, target, WriteSavedGame(game));
-    if (error == 0 && rename(tempPath.c_str(), target.path.c_str()) != 0) {
+    if (error == 0 && RetryOnInterrupt([&] { return rename(tempPath.c_str(), target.path.c_str()); }) != 0) {
         error = errno;
     }
     if (error != 0) {
-        unlink(tempPath.c_str());
-        return SaveFailure(path, error);
+        FileError failure = SaveFailure(path, error);
+        if (RetryOnInterrupt([&] { return unlink(tempPath.c_str()); }) != 0) {
+            const int cleanUpError = errno;
+            failure.message += " The unfinished file " + QuotedForMessage(tempPath, 0) +
+                               " could not be removed (" + SystemReason(cleanUpError) +
+                               "); it holds nothing of value and may be deleted.";
+        }
+        return failure;
     }
+    // From here on the game is saved, whatever the folder sync says.
     error = SyncFolder(FolderOf(target.path));
     if (error != 0) {
-        return SaveFailure(path, error);
+        return SavedButUnconfirmed(path, error);
     }
     return std::nullopt;
 }
 
 std::optional<FileError> ReadSavedGameFile(const std::string& path, GameState& game) {
     // O_NONBLOCK: opening a FIFO with no writer would otherwise wait forever
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        RetryOnInterrupt([&] { return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY); });
     if (fd < 0) {
         return OpenFailure(path, errno);
     }

@@ -10,20 +10,47 @@
 
 namespace kivra {
 
-// Why a file could not be saved or opened. `message` is a full English
-// sentence that names the file and can be shown to the player as it is.
+// Why a file could not be saved or opened, or why a save that did happen
+// could not be confirmed. `message` is a full English sentence that names the
+// file and can be shown to the player as it is.
 struct FileError {
     std::string message;
     int systemError = 0; // the errno behind the failure, 0 when the system did not fail
     int line = 0;        // the line at fault when a file was read but refused, else 0
+    // Set only by a save whose new file is already under the player's name:
+    // the game is saved, only its safety on the disk is in doubt.
+    bool gameSaved = false;
 };
 
-// Replaces the file at `path` with the saved game, atomically: until the new
-// file is complete and on disk, the earlier file of that name stays as it was,
-// and no temporary file is left behind on a failure. A replaced file keeps its
-// permissions; a new one gets 0666 less the umask. A symbolic link is followed
-// and its final target replaced, so the player's link stays a link. Refuses to
-// replace anything but a regular file.
+// Replaces the file at `path` with the saved game, atomically. A replaced file
+// keeps its permissions; a new one gets 0666 less the umask. A symbolic link
+// is followed and its final target replaced, so the player's link stays a
+// link. Refuses to replace anything but a regular file.
+//
+// A save ends in one of three ways:
+//  - no FileError: saved. The new game is under the player's name and on disk.
+//  - a FileError with `gameSaved` false: not saved. The earlier file of that
+//    name (or no file) is as it was. If the unfinished temporary file beside
+//    it could not be removed, the message names it.
+//  - a FileError with `gameSaved` true: saved, but not confirmed. The rename
+//    put the new game under the player's name, so it reads back as the new
+//    game, but the folder could not be synced: after a power cut the earlier
+//    game might come back. The message says the game was saved.
+// A crash or a kill at any moment leaves the earlier game or the new one under
+// the player's name, never a mix or nothing; it may leave a hidden temporary
+// file ".NAME.XXXXXXXX.tmp" beside it, which no later save removes, as a name
+// of that shape could be another KIVRA's save in progress.
+//
+// A file that cannot be synced fails the save, while a folder that cannot be
+// synced (EINVAL, as on some network and FUSE file systems) counts as saved:
+// an unsynced file renamed over the earlier game could leave a name with no
+// data behind it after a power cut, and the earlier game would be lost; an
+// unsynced rename can at worst bring back the earlier game whole. Such file
+// systems refuse every folder sync, so reporting each save there as
+// unconfirmed would only teach the player to ignore the message.
+//
+// Calls interrupted by a signal (EINTR) are made again; the player never sees
+// that error.
 std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameState& game);
 
 // Reads the saved game at `path` into the game, all or nothing. Refuses a

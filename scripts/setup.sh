@@ -24,6 +24,7 @@ test_packages=(
   shared-mime-info libglib2.0-bin libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
   util-linux # setpriv, which runs the permission tests as an unprivileged user
+  strace     # makes each system call of SAVE and OPEN fail in turn
 )
 
 wanted=("${build_packages[@]}" "${run_packages[@]}")

@@ -43,6 +43,7 @@ void FakeServices::HoldFileName(const QString& path) {
 
 void FakeServices::ShowMessage(QWidget*, const QString& text) {
     messages.push_back(text);
+    busyAtMessage.push_back(busy);
 }
 
 void FakeServices::SetBusyPointer(QWidget*, bool isBusy) {

@@ -45,6 +45,8 @@ struct FakeServices : Services {
     QString heldFileName;
 
     std::vector<QString> messages;
+    // For each message, whether the busy pointer showed when it appeared.
+    std::vector<bool> busyAtMessage;
 
     // Each SetBusyPointer call's setting, and the setting now.
     std::vector<bool> busyCalls;

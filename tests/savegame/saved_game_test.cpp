@@ -294,6 +294,15 @@ INSTANTIATE_TEST_SUITE_P(
                               "a\xC2\x85"
                               "b",
                               0, "\"a\\xC2\\x85b\""},
+                      // the edges of the C1 range, and the character just after it
+                      Quoting{"FirstC1Control", "\xC2\x80", 0, "\"\\xC2\\x80\""},
+                      Quoting{"LastC1Control", "\xC2\x9F", 0, "\"\\xC2\\x9F\""},
+                      Quoting{"NoBreakSpace",
+                              "a\xC2\xA0"
+                              "b",
+                              0,
+                              "\"a\xC2\xA0"
+                              "b\""},
                       Quoting{"LineSeparator",
                               "a\xE2\x80\xA8"
                               "b",

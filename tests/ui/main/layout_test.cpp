@@ -244,10 +244,15 @@ TEST_F(LayoutTest, MissingPicturesAreNamedInOneMessageAndTheWindowGoesOnWithoutT
     missing.failingPictures = {QStringLiteral("boss2.bmp"), QStringLiteral("sad.ico")};
     MainWindow other(game, missing, [] {});
 
-    ASSERT_EQ(missing.messages.size(), 1u);
-    EXPECT_TRUE(missing.messages[0].contains(QStringLiteral("boss2.bmp")));
-    EXPECT_TRUE(missing.messages[0].contains(QStringLiteral("sad.ico")));
-    EXPECT_FALSE(missing.messages[0].contains(QStringLiteral("smile.ico")));
+    // One picture to a line, in the order they are loaded.
+    EXPECT_EQ(missing.messages,
+              std::vector<QString>{"Cannot load the picture \"" + missing.programFolder +
+                                   "/boss2.bmp\": File not found\n"
+                                   "Cannot load the picture \"" +
+                                   missing.programFolder +
+                                   "/sad.ico\": File not found\n"
+                                   "\nKIVRA goes on without these pictures. Installing KIVRA again puts the "
+                                   "missing files back."});
     EXPECT_TRUE(other.findChild<QLabel*>(QStringLiteral("ass"))->pixmap().isNull());
     EXPECT_FALSE(other.findChild<QLabel*>(QStringLiteral("Image3"))->pixmap().isNull());
     EXPECT_EQ(other.findChild<QLabel*>(QStringLiteral("txtch"))->text(), QStringLiteral("10"));

@@ -1,6 +1,7 @@
 // SAVE and OPEN from the window: the dialogs they ask for, the game and the
 // displays they bring back, and that a cancel or a fault leaves the game,
-// every display and the pointer exactly as they were.
+// every display and the pointer exactly as they were, a fault's message
+// showing only once the busy pointer is gone.
 
 #include "MainWindowFixture.h"
 
@@ -171,6 +172,7 @@ TEST_F(SaveOpenTest, FaultShowsOneMessageNamingTheFileAndChangesNothing) {
         Key(42);
         const Everything before = Now();
         services.messages.clear();
+        services.busyAtMessage.clear();
 
         if (fault.save)
             Save(path);
@@ -180,6 +182,8 @@ TEST_F(SaveOpenTest, FaultShowsOneMessageNamingTheFileAndChangesNothing) {
         ASSERT_EQ(services.messages.size(), 1u);
         EXPECT_TRUE(services.messages[0].contains(QFileInfo(path).fileName()))
             << services.messages[0].toStdString();
+        EXPECT_EQ(services.busyAtMessage, std::vector<bool>{false})
+            << "the busy pointer showed with the message";
         EXPECT_EQ(Now(), before);
     }
 }

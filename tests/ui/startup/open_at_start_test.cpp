@@ -1,6 +1,7 @@
 // A saved game named on the command line: the first applied level opens it
 // through OPEN's own path after the round start, so that its displays are
-// the ones left on the screen, and a refused file leaves the new round.
+// the ones left on the screen, and a refused file leaves the new round with
+// its message shown once the busy pointer is gone.
 
 #include "FakeServices.h"
 #include "QtPrinting.h"
@@ -119,6 +120,7 @@ TEST_P(RefusedAtStart, NamesTheFileInAMessageAndTheNewRoundGoesOn) {
 
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages.front().contains(path)) << fake.messages.front().toStdString();
+    EXPECT_EQ(fake.busyAtMessage, std::vector<bool>{false}) << "the busy pointer showed with the message";
     EXPECT_EQ(startUp.game().rounds, 0);
     EXPECT_EQ(startUp.game().tries, 0);
     EXPECT_EQ(startUp.game().score, Number(0));
