@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages KIVRA needs, only those that are missing.
 #   scripts/setup.sh          what building and playing needs
 #   scripts/setup.sh --test   that, plus what the tests, the fuzzer and packaging need

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Proves that an installation lays KIVRA out where a Linux desktop looks for
 # it, that the desktop entry and the AppStream data validate, that a file
 # manager would know a .kvr file as a KIVRA saved game, that the
@@ -31,7 +34,7 @@ expected=(
     usr/share/kivra/boss2.bmp usr/share/kivra/smile.ico usr/share/kivra/sad.ico
     usr/share/kivra/boss2@2x.png usr/share/kivra/smile@2x.png usr/share/kivra/sad@2x.png
     usr/share/applications/kivra.desktop
-    usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml
+    usr/share/metainfo/io.github.kivra.kivra.metainfo.xml
     usr/share/mime/packages/kivra.xml
     usr/share/icons/hicolor/scalable/apps/kivra.svg
 )
@@ -49,7 +52,7 @@ done
 
 desktop-file-validate "$root/usr/share/applications/kivra.desktop" || fail "the desktop entry does not validate"
 grep -qx 'Categories=Game;LogicGame;' "$root/usr/share/applications/kivra.desktop" || fail "wrong categories"
-appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml" ||
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.kivra.kivra.metainfo.xml" ||
     fail "the AppStream metainfo does not validate"
 
 # Saved games: the desktop entry takes them, the metainfo names their type,
@@ -57,7 +60,7 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.kivra.KIVRA.m
 readonly TYPE=application/x-kivra-savedgame
 grep -qx "MimeType=$TYPE;" "$root/usr/share/applications/kivra.desktop" || fail "the desktop entry takes no saved games"
 grep -qx 'Exec=kivra %f' "$root/usr/share/applications/kivra.desktop" || fail "the desktop entry passes no file"
-grep -q "<mediatype>$TYPE</mediatype>" "$root/usr/share/metainfo/io.github.kivra.KIVRA.metainfo.xml" ||
+grep -q "<mediatype>$TYPE</mediatype>" "$root/usr/share/metainfo/io.github.kivra.kivra.metainfo.xml" ||
     fail "the metainfo does not name $TYPE"
 mime="$root/usr/share/mime/packages/kivra.xml"
 xmllint --noout "$mime" || fail "the MIME type is not well-formed XML"
