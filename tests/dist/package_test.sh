@@ -130,7 +130,7 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
 # and the type itself says what a .kvr file is and how it looks.
 readonly TYPE=application/x-kivra-savedgame
 grep -qx "MimeType=$TYPE;" "$entry" || fail "the desktop entry takes no saved games"
-grep -qx 'Exec=kivra %f' "$entry" || fail "the desktop entry passes no file"
+grep -qx 'Exec=/usr/games/kivra %f' "$entry" || fail "the desktop entry passes no file"
 grep -q "<mediatype>$TYPE</mediatype>" "$metainfo" || fail "the metainfo does not name $TYPE"
 mime="$root/usr/share/mime/packages/kivra.xml"
 xmllint --noout "$mime" || fail "the MIME type is not well-formed XML"
@@ -154,14 +154,12 @@ update-desktop-database "$root/usr/share/applications" || fail "update-desktop-d
 grep -qx "$TYPE=kivra.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
     fail "the desktop database does not offer KIVRA for $TYPE"
 
-# The menu entry's command, looked up as a desktop looks it up on Debian,
-# whose PATH holds /usr/games, must be the packaged program; started from
-# another folder, it must find its data there: a missing picture would stop
-# the played game at a message box.
-command=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
-program=$(PATH="$root/usr/local/games:$root/usr/games:$root/usr/bin" command -v "$command") ||
-    fail "the menu entry's $command is on no path of the package"
-[ "$program" = "$root/usr/games/kivra" ] || fail "the menu entry starts $program"
+# The menu entry starts the packaged program by its full path, which holds
+# whatever PATH the desktop has. Started from another folder, the program
+# must find its data: a missing picture would stop the game at a message box.
+program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+[ "$program" = /usr/games/kivra ] || fail "the menu entry starts '$program', not /usr/games/kivra"
+program="$root$program"
 (cd / && "$E2E" "$program") || fail "the packaged program did not play"
 
 echo "the package is complete and clean: $(basename "$deb")"
