@@ -38,7 +38,7 @@ if git -C "$SRC" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
         while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
         tar --null --files-from=- -cf -) | tar -xf - -C "$WORK/src" || fail "cannot copy the source tree"
 else
-    tar -C "$SRC" --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$WORK/src" ||
+    tar -C "$SRC" --exclude='./.git' --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$WORK/src" ||
         fail "cannot copy the source tree"
 fi
 
