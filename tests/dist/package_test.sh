@@ -18,7 +18,9 @@ set -u
 
 readonly SRC=${1:?usage: package_test.sh <source folder> <scratch folder> <e2e script>}
 readonly SCRATCH=${2:?usage: package_test.sh <source folder> <scratch folder> <e2e script>}
-readonly E2E=${3:?usage: package_test.sh <source folder> <scratch folder> <e2e script>}
+E2E=${3:?usage: package_test.sh <source folder> <scratch folder> <e2e script>}
+E2E=$(realpath "$E2E") || exit 1
+readonly E2E
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
