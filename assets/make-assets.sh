@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes every generated asset anew from its source: the pictures from the SVG
 # drawings in src/, the sounds from tools/make_sounds.py. The results are kept
 # in the repository, so the game's build needs neither Python nor this script.

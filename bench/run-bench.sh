@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The benchmark: KIVRA beside the toolkit's floor (bench/floor/floor.cpp, one
 # window of the same shape and nothing else), both built for release, each
 # started several times on a private X server and watched by bench/watch.

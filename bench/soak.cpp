@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays many whole games through the real windows, off screen, with the
 // silent recording fake in place of the desktop, and watches the memory the
 // process holds. A leak shows as memory that keeps growing from game to game;

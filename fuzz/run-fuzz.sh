@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the saved-game fuzz target with clang, libFuzzer, AddressSanitizer
 # and UndefinedBehaviorSanitizer in build-fuzz/, then runs it for the given
 # number of seconds from the seeds in fuzz/corpus/. Exits non-zero on any

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds any bytes to the saved-game reader. A refused input must leave the
 // game untouched and say which line; an accepted one must survive a round
 // trip: written, read back to the same variables, written again to the same

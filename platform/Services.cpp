@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "platform/Services.h"
 
 namespace kivra::platform {

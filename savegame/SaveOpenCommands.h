@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The game side of the SAVE and OPEN commands: what happens once the player

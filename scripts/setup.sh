@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages KIVRA needs, only those that are missing.
 #   scripts/setup.sh          what building and playing needs
 #   scripts/setup.sh --test   that, plus what the tests, the fuzzer and packaging need
+# debian/control's Build-Depends name the same build packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,6 +13,7 @@ build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-svg-dev libsdl2-dev
   libxcb1-dev libwayland-dev
+  help2man # the manual page, made from kivra --help
 )
 # qt6-wayland: the game runs on a Wayland desktop that has no X server.
 run_packages=(qt6-qpa-plugins qt6-wayland libqt6svg6)
@@ -21,6 +26,7 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   clang libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
+  build-essential debhelper lintian reuse man-db # the Debian package and its checks
   shared-mime-info libglib2.0-bin libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
   util-linux # setpriv, which runs the permission tests as an unprivileged user

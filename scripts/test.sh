@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, then builds and runs every test: once with
 # AddressSanitizer and UndefinedBehaviorSanitizer, the saved-game fuzzer for a
 # short while, and last the normal build, whose CTest summary ends the output.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders KIVRA's pictures from their SVG drawings into the exact files the
 // program reads: 16-colour BMP and ICO files, 24-bit BMP and ICO files and the
 // desktop icon PNGs. Qt writes neither 4-bit BMPs nor icons with a

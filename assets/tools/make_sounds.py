@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Synthesises KIVRA's five sounds as 16-bit mono PCM WAV files.
 
 Every sound is built from sine partials under simple envelopes, with a

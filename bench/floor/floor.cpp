@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The toolkit's floor for the benchmark: one borderless 800 x 585 window at
 // the screen's corner with as many labels and push buttons as the main window,
 // in the same places, and nothing else: no fonts of its own, no pictures, no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program on the X server of $DISPLAY and times, from the moment it
 // is started, what a player would see: its first window mapped and drawn,
 // the level window, the main window after Enter, and the balloon's answer

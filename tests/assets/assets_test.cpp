@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that every sound and picture the program uses is where the program
 // looks for it, loads with the players it will be given, and has the format
 // and size that the windows' layouts are measured for.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A scripted clock for the rules' tests, so a test decides what each round start draws.

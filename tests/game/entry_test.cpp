@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that the entry is built digit by digit, never grows past the largest
 // attempt that can be judged, and is submitted whatever the display shows.
 

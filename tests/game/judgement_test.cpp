@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves how one attempt is judged: it is counted, may narrow the range, and
 // yields exactly one outcome, with the state that outcome leaves.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves the level table, the chances left, and the two resets: YES keeps the
 // level and starts a round, "Change LEVEL" starts none and keeps the finished
 // round's values.

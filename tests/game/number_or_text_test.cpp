@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that a score or upper bound read from a saved game is shown exactly as
 // read while the rules compute with the number it reads as.
 

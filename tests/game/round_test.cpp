@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that a round start draws the hidden number from the minute of one
 // clock reading and the second of another, and resets the range to 0..100.
 

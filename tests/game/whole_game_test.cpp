@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that a whole game plays through the rules alone, with a scripted
 // clock: a level, five rounds won and lost, the end, attempts after the end,
 // YES and "Change LEVEL".

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that the real desktop services do what the windows rely on: the busy
 // pointer, the message box, the dialogs' folder, the clock, the screen width,
 // an immediate repaint, an immediate end, and the choice of window system.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recording stand-in for the desktop that the window tests use.
 
 #include "FakeServices.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that the fake desktop records what the window tests read back and
 // answers from their script: sounds, file dialogs, clock, pointer, pictures.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that a dialog's file filter turns into Qt's form and that "all
 // files" also matches names without a dot.
 

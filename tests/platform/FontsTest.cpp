@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that every font the layouts name resolves to an installed face, and
 // that the set-up script and the package install each face's package.
 

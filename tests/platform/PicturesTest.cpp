@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that each picture format the program ships loads at its size, and
 // that an unreadable file gives an error naming it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that the program finds its data folder beside its binary, installed
 // or in the build tree, and joins asset names onto it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that a sound plays to its end before the program goes on, without
 // busy waiting; that a missing or junk file plays the default sound; and that
 // without a sound device the program still waits the sound's length.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that twips turn into pixels, rectangles and colours as the layouts expect.
 
 #include "platform/Twips.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the saved-game tests that hang on permission bits as a user without
 # root's rights, and fails unless every one of them ran and passed: root
 # ignores those bits, so under root they would only skip.

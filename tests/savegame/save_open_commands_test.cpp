@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that SAVE and OPEN change the game only on success, turn an empty
 // score into 0 on saving, and leave after OPEN the range and chances that
 // the window shows.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves that a saved game reaches the disk whole or not at all, through
 // links and with the file's permissions kept, and that reading refuses
 // devices, endless files and faults without changing the game.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Proves the saved game's seven lines byte for byte: what is written, what is
 // read back, and which faulty lines are refused with which message.
 

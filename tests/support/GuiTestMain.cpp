@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the tests inside a QApplication with the program's fonts. Without a
 // chosen platform the tests draw off screen, so they run without a display;
 // test discovery runs this binary without the test's environment, hence the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shell helpers for the end-to-end tests, which play the real program on a
 # private X server with the mouse and keyboard. Source it after setting KIVRA
 # and SKIP; it sets up WORK, a clean-up on exit, and the helpers below.

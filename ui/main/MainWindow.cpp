@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's handlers and the steps that present the rules' answers.
 // The layout itself is in MainWindowLayout.cpp.
 

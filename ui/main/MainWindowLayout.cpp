@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's layout: where each control stands and how it looks,
 // the style sheets, the stacking and the focus order. Each control keeps the
 // name the layout gives it as its object name.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program: the title animation, then the level window, then the main
 // window, until NO or EXIT ends it.
 

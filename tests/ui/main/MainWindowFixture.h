@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // A main window on the fake desktop, with the game at level 1 and a round

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays SAVE in the real program, on a private X server, as a player who saves
 # the same game twice: the second Save dialog opens in the folder of the
 # first save with that file's name filled in and selected, and no settings

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the player sees and hears after each answer and at the end of a game,
 // step by step: the window is looked at while each sound plays, so the order
 // of the changes around the sound shows, and nothing else runs meanwhile.

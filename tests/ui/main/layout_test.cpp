@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window is laid out as the game's table gives it: every control's
 // place, caption, colours, font, visibility and stacking, the focus order, the
 // pictures, and what a screen reader hears.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A round played the way a player plays it, with mouse clicks and key
 // presses: the keypad, DEL, the submit button and the "+" key, the command
 // buttons, and the keys that must do nothing.

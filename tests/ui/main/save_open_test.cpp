@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SAVE and OPEN from the window: the dialogs they ask for, the game and the
 // displays they bring back, and that a cancel or a fault leaves the game,
 // every display and the pointer exactly as they were, a fault's message

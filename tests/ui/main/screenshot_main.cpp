@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the main window off screen in the middle of a round, with the host
 // answering a miss, and writes it as a PNG: the picture in the docs. With
 // "prompt" it draws the end-of-game prompt after a fifth round won instead.

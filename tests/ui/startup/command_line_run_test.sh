@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Proves that the built program answers --help and --version, and refuses a
 # wrong command line with one line of usage and exit code 2, without a
 # display: it reads its arguments before it opens anything.

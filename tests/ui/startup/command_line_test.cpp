@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line: --help and --version print and end with 0, a refusal
 // prints one line of usage and ends with 2, and a file is made absolute.
 

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program on the desktops players have besides the 800 x 600
 # screen: a 1920 x 1080 screen under openbox, where the title windows must
 # meet at the middle with the credit as one line and Enter must reach the

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Proves that a saved game named on the command line, as a file manager names
 # it, is on the screen once the level is chosen: the range and chances
 # displays look exactly as after OPEN of the same file, and the Open dialog

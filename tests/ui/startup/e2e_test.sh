@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program as a person would, on a private X server of 800 x 600
 # pixels: the title windows slide in, the level window comes up, Enter chooses
 # LEVEL 1, the keypad keys in 42, the submit button answers in the balloon,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The level window and ApplyLevel: choosing a level by focus, click or
 // Enter, the refusal without a choice, and the hand-over to the main window.
 

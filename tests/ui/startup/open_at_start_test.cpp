@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A saved game named on the command line: the first applied level opens it
 // through OPEN's own path after the round start, so that its displays are
 // the ones left on the screen, and a refused file leaves the new round with

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The title animation: where the two title windows stand, when they meet,
 // and what the finale does in which order.
 
