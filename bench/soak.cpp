@@ -107,6 +107,9 @@ struct Memory {
     long rssKb = 0;
     long anonKb = 0;
     long heapKb = 0;
+    Memory Since(const Memory& earlier) const {
+        return Memory{rssKb - earlier.rssKb, anonKb - earlier.anonKb, heapKb - earlier.heapKb};
+    }
     QString Text() const {
         return QStringLiteral("VmRSS %1 kB (anonymous %2 kB), heap in use %3 kB")
             .arg(rssKb)
@@ -310,6 +313,54 @@ void SaveAndOpen(Soak& s) {
     Check(s, !s.services.busy, QStringLiteral("busy pointer left on"));
 }
 
+// The hidden number keyed in: the round is won. Returns false when that was
+// the fifth round and the game has ended.
+bool WinRound(Soak& s, int target, bool fifth) {
+    const GameState& g = s.startUp.game();
+    KeyIn(s, target);
+    const QStringList played = Submit(s);
+    ++s.roundsWon;
+    if (fifth) {
+        ExpectPrompt(s, played, true);
+        return false;
+    }
+    ++s.seen.roundsWon;
+    ExpectAnswer(s, QStringLiteral("You're Right"), played, {QStringLiteral("right.wav")});
+    Check(s, s.ui.happyFace->isVisible(), QStringLiteral("no smiling face after a round won"));
+    Check(s, TextForm(g.score) == std::to_string(20 * s.roundsWon),
+          QStringLiteral("score %1 after %2 rounds won")
+              .arg(QString::fromStdString(TextForm(g.score)))
+              .arg(s.roundsWon));
+    return true;
+}
+
+// Misses until the chances run out: the round is lost. Returns false when
+// that was the fifth round and the game has ended.
+bool LoseRound(Soak& s, bool fifth) {
+    const GameState& g = s.startUp.game();
+    const QString score = QString::fromStdString(TextForm(g.score));
+    QStringList played;
+    for (std::int32_t left = ChancesLeft(g); left > 0; --left) {
+        if (g.lowBound > 0)
+            KeyIn(s, g.lowBound);
+        else
+            KeyIn(s, 0);
+        played = Submit(s);
+        if (left > 1)
+            ExpectMiss(s, played);
+    }
+    if (fifth) {
+        ExpectPrompt(s, played, false);
+        return false;
+    }
+    ++s.seen.roundsLost;
+    ExpectAnswer(s, QStringLiteral("You Lose This Game!!"), played, {QStringLiteral("lose.wav")});
+    Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a round lost"));
+    Check(s, QString::fromStdString(TextForm(g.score)) == score,
+          QStringLiteral("a round lost changed the score"));
+    return true;
+}
+
 // One round: 150 (above 100, out of range), DEL, a narrowing from each side,
 // perhaps SAVE and OPEN, then the hidden number or misses until the chances
 // run out.
@@ -345,43 +396,9 @@ void PlayRound(Soak& s, bool win) {
     if (s.round == 1)
         SaveAndOpen(s);
 
-    const QString score = QString::fromStdString(TextForm(g.score));
-    if (win) {
-        KeyIn(s, target);
-        const QStringList played = Submit(s);
-        ++s.roundsWon;
-        if (fifth) {
-            ExpectPrompt(s, played, true);
-            return;
-        }
-        ++s.seen.roundsWon;
-        ExpectAnswer(s, QStringLiteral("You're Right"), played, {QStringLiteral("right.wav")});
-        Check(s, s.ui.happyFace->isVisible(), QStringLiteral("no smiling face after a round won"));
-        Check(s, TextForm(g.score) == std::to_string(20 * s.roundsWon),
-              QStringLiteral("score %1 after %2 rounds won")
-                  .arg(QString::fromStdString(TextForm(g.score)))
-                  .arg(s.roundsWon));
-    } else {
-        QStringList played;
-        for (std::int32_t left = ChancesLeft(g); left > 0; --left) {
-            if (g.lowBound > 0)
-                KeyIn(s, g.lowBound);
-            else
-                KeyIn(s, 0);
-            played = Submit(s);
-            if (left > 1)
-                ExpectMiss(s, played);
-        }
-        if (fifth) {
-            ExpectPrompt(s, played, false);
-            return;
-        }
-        ++s.seen.roundsLost;
-        ExpectAnswer(s, QStringLiteral("You Lose This Game!!"), played, {QStringLiteral("lose.wav")});
-        Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a round lost"));
-        Check(s, QString::fromStdString(TextForm(g.score)) == score,
-              QStringLiteral("a round lost changed the score"));
-    }
+    const bool gameGoesOn = win ? WinRound(s, target, fifth) : LoseRound(s, fifth);
+    if (!gameGoesOn)
+        return;
     Check(s, s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("entry display %1 after a round's end").arg(Shown(s.ui.entryDisplay)));
     ExpectNewRound(s, s.round + 1);
@@ -511,62 +528,75 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     return options.games >= 2;
 }
 
-int RunSoak(const Options& options, FakeServices& services, const QString& saveFolder) {
-    StartUp startUp(services);
-    Soak s{.services = services, .startUp = startUp, .saveFolder = saveFolder};
-    if (!StartProgram(s)) {
-        for (const QString& fault : s.faults)
-            std::printf("FAULT: %s\n", qPrintable(fault));
-        return 1;
-    }
+// Memory read at the moments the verdict compares.
+struct MemoryReadings {
+    int warmUp = 0; // the game after which growth counts
+    Memory afterFirst{};
+    Memory afterWarmUp{};
+    Memory afterLast{};
+    long peakRssKb = 0;
+    Memory GrowthAfterWarmUp() const { return afterLast.Since(afterWarmUp); }
+};
 
-    // The first games fill the caches of fonts, glyphs and pictures for every
-    // screen the game has, so growth is judged from the end of the warm-up:
-    // the fifth game, the first with Change LEVEL, after both kinds of game
-    // end and both ways of submitting.
-    const int warmUp = std::min(5, options.games - 1);
-    Memory afterFirst;
-    Memory afterWarmUp;
+// Measuring, after a game: memory after the first game and at the end of the
+// warm-up, and every hundredth game for the log.
+void MeasureAfterGame(int game, int objects, MemoryReadings& memory) {
+    if (game == 0) {
+        memory.afterFirst = MemoryNow();
+        std::printf("after game 1: %s, %d objects in the main window\n", qPrintable(memory.afterFirst.Text()),
+                    objects);
+    }
+    if (game + 1 == memory.warmUp) {
+        memory.afterWarmUp = MemoryNow();
+        std::printf("after game %d (warm-up): %s\n", memory.warmUp, qPrintable(memory.afterWarmUp.Text()));
+    }
+    if ((game + 1) % 100 == 0)
+        std::printf("after game %d: %s\n", game + 1, qPrintable(MemoryNow().Text()));
+}
+
+// Measuring, after the last game.
+void MeasureAtEnd(MemoryReadings& memory) {
+    memory.afterLast = MemoryNow();
+    memory.peakRssKb = StatusKb("VmHWM");
+}
+
+// Playing: game after game until the number asked for or the first fault,
+// with the measuring after each. Returns the number of games played.
+int PlayGames(Soak& s, int games, MemoryReadings& memory) {
     int objectsAfterFirst = 0;
-    for (s.game = 0; s.game < options.games; ++s.game) {
+    for (s.game = 0; s.game < games; ++s.game) {
         if (!PlayGame(s))
             break;
-        const int objects = int(startUp.mainWindow()->findChildren<QObject*>().size());
-        if (s.game == 0) {
-            afterFirst = MemoryNow();
+        const int objects = int(s.startUp.mainWindow()->findChildren<QObject*>().size());
+        if (s.game == 0)
             objectsAfterFirst = objects;
-            std::printf("after game 1: %s, %d objects in the main window\n", qPrintable(afterFirst.Text()),
-                        objects);
-        } else {
+        else
             Check(s, objects == objectsAfterFirst,
                   QStringLiteral("the main window holds %1 objects, %2 after the first game")
                       .arg(objects)
                       .arg(objectsAfterFirst));
-        }
-        if (s.game + 1 == warmUp) {
-            afterWarmUp = MemoryNow();
-            std::printf("after game %d (warm-up): %s\n", warmUp, qPrintable(afterWarmUp.Text()));
-        }
-        if ((s.game + 1) % 100 == 0)
-            std::printf("after game %d: %s\n", s.game + 1, qPrintable(MemoryNow().Text()));
+        MeasureAfterGame(s.game, objects, memory);
         std::fflush(stdout);
     }
-    const int played = s.faults.isEmpty() ? options.games : s.game;
-    const Memory afterLast = MemoryNow();
-    const long rssGrowth = afterLast.rssKb - afterWarmUp.rssKb;
-    const long anonGrowth = afterLast.anonKb - afterWarmUp.anonKb;
-    const long heapGrowth = afterLast.heapKb - afterWarmUp.heapKb;
+    return s.faults.isEmpty() ? games : s.game;
+}
+
+// What was played and how memory went, whatever the verdict.
+void PrintMeasurements(const Soak& s, int played, const MemoryReadings& memory) {
+    const Memory& first = memory.afterFirst;
+    const Memory& last = memory.afterLast;
+    const Memory growth = memory.GrowthAfterWarmUp();
+    const int warmUp = memory.warmUp;
     std::printf("played %d games, %zu different hidden numbers\n", played, s.targets.size());
     std::printf(
         "VmRSS after game 1: %ld kB, after game %d: %ld kB (%+ld kB since game 1, %+ld kB since game %d); "
         "VmHWM %ld kB\n",
-        afterFirst.rssKb, played, afterLast.rssKb, afterLast.rssKb - afterFirst.rssKb, rssGrowth, warmUp,
-        StatusKb("VmHWM"));
+        first.rssKb, played, last.rssKb, last.rssKb - first.rssKb, growth.rssKb, warmUp, memory.peakRssKb);
     std::printf(
         "anonymous resident memory after game 1: %ld kB, after game %d: %ld kB (%+ld kB since game %d)\n",
-        afterFirst.anonKb, played, afterLast.anonKb, anonGrowth, warmUp);
+        first.anonKb, played, last.anonKb, growth.anonKb, warmUp);
     std::printf("heap in use after game 1: %ld kB, after game %d: %ld kB (%+ld kB since game %d)\n",
-                afterFirst.heapKb, played, afterLast.heapKb, heapGrowth, warmUp);
+                first.heapKb, played, last.heapKb, growth.heapKb, warmUp);
 
     const Seen& n = s.seen;
     std::printf(
@@ -574,18 +604,26 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
         "and %d lost, %d YES, %d SAVE, %d OPEN, %d Change LEVEL, %d \"+\" keys, %d feedback ticks\n",
         n.outOfRange, n.misses, n.lowNarrowings, n.highNarrowings, n.roundsWon, n.roundsLost, n.fifthWon,
         n.fifthLost, n.yes, n.saves, n.opens, n.levelChanges, n.plusKeys, n.timerTicks);
-    if (s.faults.isEmpty()) {
-        Check(s, s.targets.size() > 20, QStringLiteral("the hidden numbers hardly varied"));
-        const bool covered = n.outOfRange && n.misses && n.lowNarrowings && n.highNarrowings && n.roundsWon &&
-                             n.roundsLost && n.fifthWon && n.fifthLost && n.yes && n.saves && n.opens &&
-                             n.plusKeys && n.timerTicks && (n.levelChanges || options.games < 5);
-        Check(s, covered, QStringLiteral("some outcome never happened"));
-    }
+}
+
+void PrintFaults(const Soak& s) {
     for (const QString& fault : s.faults)
         std::printf("FAULT: %s\n", qPrintable(fault));
-    if (!s.faults.isEmpty())
-        return 1;
+}
 
+// Judging a run that played without a fault: did it cover every outcome?
+void JudgeCoverage(Soak& s, const Options& options) {
+    const Seen& n = s.seen;
+    Check(s, s.targets.size() > 20, QStringLiteral("the hidden numbers hardly varied"));
+    const bool covered = n.outOfRange && n.misses && n.lowNarrowings && n.highNarrowings && n.roundsWon &&
+                         n.roundsLost && n.fifthWon && n.fifthLost && n.yes && n.saves && n.opens &&
+                         n.plusKeys && n.timerTicks && (n.levelChanges || options.games < 5);
+    Check(s, covered, QStringLiteral("some outcome never happened"));
+}
+
+// Judging memory: growth after the warm-up against the margin. Returns the
+// exit status.
+int JudgeMemory(const Options& options, [[maybe_unused]] const MemoryReadings& memory) {
     // Measured on the reference machine: 52 to 80 kB from game 5 to game 40,
     // twelve runs side by side, and 116 kB to game 1000, flat after about
     // game 300.
@@ -596,16 +634,47 @@ int RunSoak(const Options& options, FakeServices& services, const QString& saveF
     // memory says nothing here; LeakSanitizer judges leaks at exit instead.
     std::printf("memory growth not judged under AddressSanitizer (allowed would be %ld kB)\n", allowed);
 #else
-    if (anonGrowth > allowed || heapGrowth > allowed) {
+    const Memory growth = memory.GrowthAfterWarmUp();
+    if (growth.anonKb > allowed || growth.heapKb > allowed) {
         std::printf(
             "FAULT: memory grew after the warm-up by %ld kB of anonymous resident memory and %ld kB of heap, "
             "more than the %ld kB allowed\n",
-            anonGrowth, heapGrowth, allowed);
+            growth.anonKb, growth.heapKb, allowed);
         return 1;
     }
     std::printf("memory growth after the warm-up within the %ld kB allowed\n", allowed);
 #endif
     return 0;
+}
+
+// Judging: the faults play found, then the coverage and the memory. Returns
+// the exit status.
+int Judge(Soak& s, const Options& options, const MemoryReadings& memory) {
+    if (s.faults.isEmpty())
+        JudgeCoverage(s, options);
+    PrintFaults(s);
+    if (!s.faults.isEmpty())
+        return 1;
+    return JudgeMemory(options, memory);
+}
+
+// Plays, measures, then judges; returns the exit status.
+int RunSoak(const Options& options, FakeServices& services, const QString& saveFolder) {
+    StartUp startUp(services);
+    Soak s{.services = services, .startUp = startUp, .saveFolder = saveFolder};
+    if (!StartProgram(s)) {
+        PrintFaults(s);
+        return 1;
+    }
+    // The first games fill the caches of fonts, glyphs and pictures for every
+    // screen the game has, so growth is judged from the end of the warm-up:
+    // the fifth game, the first with Change LEVEL, after both kinds of game
+    // end and both ways of submitting.
+    MemoryReadings memory{.warmUp = std::min(5, options.games - 1)};
+    const int played = PlayGames(s, options.games, memory);
+    MeasureAtEnd(memory);
+    PrintMeasurements(s, played, memory);
+    return Judge(s, options, memory);
 }
 
 QtMessageHandler qtMessages = nullptr;
