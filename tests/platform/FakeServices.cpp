@@ -16,6 +16,7 @@ void FakeServices::PlaySound(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     sounds.push_back(fileName);
     soundPaths.push_back(path);
+    steps.push_back(QStringLiteral("sound ") + fileName);
     if (onSound)
         onSound(fileName);
 }
@@ -28,6 +29,7 @@ QString FakeServices::AskFileName(QWidget* parent, FileDialogKind kind, const QS
         request.startName = held.fileName();
     }
     fileRequests.push_back(request);
+    steps.push_back(QStringLiteral("dialog"));
     if (fileNames.empty())
         return {};
     QString name = fileNames.front();
@@ -43,10 +45,12 @@ void FakeServices::HoldFileName(const QString& path) {
 
 void FakeServices::ShowMessage(QWidget*, const QString& text) {
     messages.push_back(text);
+    steps.push_back(QStringLiteral("message ") + text);
 }
 
 void FakeServices::SetBusyPointer(QWidget*, bool isBusy) {
     busyCalls.push_back(isBusy);
+    steps.push_back(isBusy ? QStringLiteral("busy on") : QStringLiteral("busy off"));
     busy = isBusy;
 }
 
@@ -68,6 +72,7 @@ Picture FakeServices::LoadPicture(const QString& path) {
 
 TimeOfDay FakeServices::CurrentTime() {
     ++clockReads;
+    steps.push_back(QStringLiteral("clock"));
     if (clockReadings.empty())
         return now;
     const TimeOfDay reading = clockReadings.front();
@@ -82,6 +87,7 @@ float FakeServices::ScreenWidthTwips() {
 void FakeServices::RepaintNow(QWidget* window) {
     ++repaints;
     repaintedWindows.push_back(window);
+    steps.push_back(QStringLiteral("repaint"));
 }
 
 void FakeServices::EndProgram() {
@@ -90,6 +96,7 @@ void FakeServices::EndProgram() {
 
 void FakeServices::Announce(QWidget*, const QString& text) {
     announcements.push_back(text);
+    steps.push_back(QStringLiteral("announce ") + text);
 }
 
 } // namespace kivra::platform
