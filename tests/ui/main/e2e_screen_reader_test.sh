@@ -121,6 +121,14 @@ key_in() {
     done
 }
 
+# Orca has written nothing to its debug log for a second: its queue is empty.
+orca_quiet() {
+    local before
+    before=$(stat -c %s "$ORCA_DEBUG")
+    sleep 1
+    [ "$(stat -c %s "$ORCA_DEBUG")" = "$before" ]
+}
+
 submit() {
     step "+ submits $1"
     xdotool key plus
@@ -207,7 +215,12 @@ wait_for 30 said_has "Open" || fail_speech "the Open dialog was not read"
 # The file name field has the focus when the dialog opens.
 sleep 1
 step "the saved game's path and Enter in the Open dialog"
-xdotool type --delay 20 "$WORK/saves/halfway.kvr"
+xdotool type --delay 60 "$WORK/saves/halfway.kvr"
+# Each typed character makes the dialog send a dozen events. With more than
+# 50 waiting, Orca 43 throws away the showing events of everything but the
+# focus (a "flood"), news included; a player types slowly enough, the test
+# lets Orca catch up before Enter.
+wait_for 60 orca_quiet || fail_speech "Orca did not catch up with the typing"
 xdotool key Return
 expect_said "Game opened. From 12 to 57. 5 chances left."
 
