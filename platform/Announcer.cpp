@@ -50,11 +50,26 @@ private:
     NewsCarrier* carrier_;
 };
 
+// The bar as a screen reader sees it: a status bar that is never on the
+// screen, so that a review of the window does not read out "status bar".
+// Orca speaks its carrier all the same: it looks only at the carrier's own
+// showing, and at the bar's role.
+class NewsBarInterface final : public QAccessibleWidget {
+public:
+    explicit NewsBarInterface(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
 QAccessibleInterface* NewsInterface(const QString&, QObject* object) {
     if (auto* carrier = dynamic_cast<NewsCarrier*>(object))
         return new QAccessibleWidget(carrier, QAccessible::Notification);
     if (auto* bar = dynamic_cast<NewsBar*>(object))
-        return new QAccessibleWidget(bar, QAccessible::StatusBar);
+        return new NewsBarInterface(bar);
     return nullptr;
 }
 

@@ -101,6 +101,8 @@ TEST_F(AnnouncerTest, NewsShowsOnceAsANotificationInAStatusBar) {
     EXPECT_EQ(RoleOf(carrier), QAccessible::Notification);
     ASSERT_NE(carrier->parentWidget(), nullptr);
     EXPECT_EQ(RoleOf(carrier->parentWidget()), QAccessible::StatusBar);
+    // Kept from a review of the window, which would read "status bar".
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(carrier->parentWidget())->state().invisible);
     EXPECT_EQ(carrier->parentWidget()->parentWidget(), &window);
     // The bar stays showing so that its carrier can show; the carrier is
     // hidden again at once, so a review of the window finds no old news.

@@ -135,8 +135,9 @@ submit() {
 }
 
 # How many objects that a review of the screen would read (showing and
-# visible) the accessibility tree holds with the given name.
-reviewable_named() {
+# visible) the accessibility tree holds with the given name, or with the given
+# role when the argument is "role:NAME".
+reviewable() {
     # Debian's own Python, which has the accessibility bindings Orca uses.
     /usr/bin/python3 - "$1" <<'EOF'
 import sys
@@ -151,15 +152,19 @@ def walk(node, depth=0):
         yield child
         yield from walk(child, depth + 1)
 
+wanted = sys.argv[1]
 count = 0
 for app in pyatspi.Registry.getDesktop(0):
     if app is None or app.name != "kivra":
         continue
     for obj in walk(app):
         states = obj.getState()
-        if obj.name == sys.argv[1] and states.contains(pyatspi.STATE_SHOWING) \
-                and states.contains(pyatspi.STATE_VISIBLE):
-            count += 1
+        if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+            continue
+        if wanted.startswith("role:"):
+            count += obj.getRoleName() == wanted[5:]
+        else:
+            count += obj.name == wanted
 print(count)
 EOF
 }
@@ -183,12 +188,18 @@ xdotool key Return
 expect_said "Open a saved game push button"
 
 step "a review of the main window"
-[ "$(reviewable_named "KIVRA?")" = 1 ] || fail "a review finds \"KIVRA?\" $(reviewable_named "KIVRA?") times"
+titles=$(reviewable "KIVRA?")
+[ "$titles" = 1 ] || fail "a review finds \"KIVRA?\" $titles times"
 echo "   \"KIVRA?\" is found once"
 
 key_in 50
 submit "50, a miss"
 expect_said "Try Again. From 0 to 50. 9 chances left."
+bars=$(reviewable "role:status bar")
+[ "$bars" = 0 ] || fail "a review finds $bars status bars"
+news=$(reviewable "Try Again. From 0 to 50. 9 chances left.")
+[ "$news" = 0 ] || fail "a review finds the news after it was spoken"
+echo "   a review finds neither the news nor its status bar"
 
 key_in 70
 submit "70, out of range"
