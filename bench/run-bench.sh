@@ -7,7 +7,11 @@
 # started several times on a private X server and watched by bench/watch.
 # It reports; it is not a test and fails only when it cannot measure.
 #
-#   bench/run-bench.sh [--runs N] [--no-build] [--out FILE]
+#   bench/run-bench.sh [--runs N] [--no-build] [--out FILE] [--screen-reader]
+#
+# --screen-reader runs both programs with Qt's accessibility bridge switched
+# on and a screen reader listening: a session bus, the accessibility bus,
+# speech-dispatcher writing to a log, and Orca (tests/support/screen-reader-lib.sh).
 #
 # Needs: cmake, ninja, Xvfb, python3, and for the watcher libx11-dev,
 # libxdamage-dev, libxfixes-dev and libxtst-dev.
@@ -19,12 +23,14 @@ root=$PWD
 runs=7
 build=1
 out=""
+screen_reader=0
 while (($#)); do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --no-build) build=0; shift ;;
     --out) out=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--no-build] [--out FILE]" >&2; exit 2 ;;
+    --screen-reader) screen_reader=1; shift ;;
+    *) echo "usage: $0 [--runs N] [--no-build] [--out FILE] [--screen-reader]" >&2; exit 2 ;;
   esac
 done
 
@@ -51,6 +57,9 @@ done
 # Our own X server on a display it picks itself; only it is stopped at the end.
 xvfb_pid=""
 cleanup() {
+  if declare -F stop_screen_reader >/dev/null; then
+    stop_screen_reader || true
+  fi
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
@@ -70,6 +79,29 @@ done
 export DISPLAY=:$(head -1 "$work/display")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 echo "== X server $DISPLAY (pid $xvfb_pid), 800 x 600 x 24"
+
+if ((screen_reader)); then
+  # What the session helpers need of the test library.
+  WORK=$work
+  SKIP=1
+  wait_for() {
+    local tries=$(($1 * 10))
+    shift
+    until "$@"; do
+      tries=$((tries - 1))
+      ((tries > 0)) || return 1
+      sleep 0.1
+    done
+  }
+  fail() { echo "run-bench: $*" >&2; exit 1; }
+  set +eu
+  # shellcheck source=../tests/support/screen-reader-lib.sh
+  source "$root/tests/support/screen-reader-lib.sh"
+  start_screen_reader
+  set -eu
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+  echo "== Orca (pid $ORCA_PID) listens; the accessibility bridge is on"
+fi
 
 floor_run() {
   "$bin/kivra_watch" --mode floor --log "$work/floor.log" -- "$bin/kivra_floor" >"$1"
@@ -98,6 +130,9 @@ machine() {
   echo "- Memory: $mem"
   echo "- System: Debian $(cat /etc/debian_version), kernel $(uname -r)"
   echo "- Qt $qt, SDL $sdl (audio driver: dummy), Xvfb 800 x 600 x 24, no window manager"
+  if ((screen_reader)); then
+    echo "- Accessibility bridge on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), Orca $(dpkg-query -W -f='${Version}' orca 2>/dev/null) listening on the accessibility bus"
+  fi
   echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC'), $runs runs of each after one warm-up run"
 }
 

@@ -467,6 +467,8 @@ void ForgetRequests(Soak& s) {
     f.fileRequests.clear();
     f.busyCalls.clear();
     f.repaintedWindows.clear();
+    f.announcements.clear();
+    f.steps.clear();
     f.picturesLoaded.clear();
     f.messages.clear();
     f.fileNames.clear();

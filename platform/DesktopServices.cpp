@@ -147,6 +147,8 @@ void DesktopServices::EndProgram() {
     std::_Exit(EXIT_SUCCESS);
 }
 
-void DesktopServices::Announce(QWidget*, const QString&) {}
+void DesktopServices::Announce(QWidget* window, const QString& text) {
+    announcer_.Announce(window, text);
+}
 
 } // namespace kivra::platform

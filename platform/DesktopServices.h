@@ -5,6 +5,7 @@
 
 // The real desktop behind the Services interface.
 
+#include "platform/Announcer.h"
 #include "platform/Services.h"
 
 #include <memory>
@@ -32,6 +33,7 @@ public:
 private:
     // One dialog serves SAVE and OPEN alike, and it keeps the name last chosen.
     QString heldFileName_;
+    Announcer announcer_;
 };
 
 // The message box ShowMessage shows, built but not yet shown.

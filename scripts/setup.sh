@@ -31,6 +31,10 @@ test_packages=(
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
   util-linux # setpriv, which runs the permission tests as an unprivileged user
   strace     # makes each system call of SAVE and OPEN fail in turn
+  # The screen-reader test: Orca on the accessibility bus, speech-dispatcher
+  # (its generic module writes the speech to a log), a session bus, Debian's
+  # accessibility bindings for Python, and a clock that stands still.
+  orca speech-dispatcher at-spi2-core dbus dbus-x11 python3-pyatspi faketime
 )
 
 wanted=("${build_packages[@]}" "${run_packages[@]}")

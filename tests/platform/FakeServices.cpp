@@ -19,6 +19,7 @@ void FakeServices::PlaySound(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     sounds.push_back(fileName);
     soundPaths.push_back(path);
+    steps.push_back(QStringLiteral("sound ") + fileName);
     if (onSound)
         onSound(fileName);
 }
@@ -31,6 +32,7 @@ QString FakeServices::AskFileName(QWidget* parent, FileDialogKind kind, const QS
         request.startName = held.fileName();
     }
     fileRequests.push_back(request);
+    steps.push_back(QStringLiteral("dialog"));
     if (fileNames.empty())
         return {};
     QString name = fileNames.front();
@@ -47,10 +49,12 @@ void FakeServices::HoldFileName(const QString& path) {
 void FakeServices::ShowMessage(QWidget*, const QString& text) {
     messages.push_back(text);
     busyAtMessage.push_back(busy);
+    steps.push_back(QStringLiteral("message ") + text);
 }
 
 void FakeServices::SetBusyPointer(QWidget*, bool isBusy) {
     busyCalls.push_back(isBusy);
+    steps.push_back(isBusy ? QStringLiteral("busy on") : QStringLiteral("busy off"));
     busy = isBusy;
 }
 
@@ -72,6 +76,7 @@ Picture FakeServices::LoadPicture(const QString& path) {
 
 TimeOfDay FakeServices::CurrentTime() {
     ++clockReads;
+    steps.push_back(QStringLiteral("clock"));
     if (clockReadings.empty())
         return now;
     const TimeOfDay reading = clockReadings.front();
@@ -86,6 +91,7 @@ float FakeServices::ScreenWidthTwips() {
 void FakeServices::RepaintNow(QWidget* window) {
     ++repaints;
     repaintedWindows.push_back(window);
+    steps.push_back(QStringLiteral("repaint"));
 }
 
 void FakeServices::EndProgram() {
@@ -94,6 +100,7 @@ void FakeServices::EndProgram() {
 
 void FakeServices::Announce(QWidget*, const QString& text) {
     announcements.push_back(text);
+    steps.push_back(QStringLiteral("announce ") + text);
 }
 
 } // namespace kivra::platform

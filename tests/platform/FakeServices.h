@@ -71,6 +71,12 @@ struct FakeServices : Services {
     // What was announced to a screen reader, in order.
     std::vector<QString> announcements;
 
+    // One log of the requests whose order matters, oldest first, so a test
+    // can see where an announcement falls among them: "sound wrong.wav",
+    // "repaint", "clock", "busy on", "busy off", "dialog", "message <text>",
+    // "announce <text>".
+    std::vector<QString> steps;
+
     // The build tree's data folder, so that real pictures are found once the
     // assets are built; any folder a test likes may be set instead.
     QString programFolder = BuildDataFolder();

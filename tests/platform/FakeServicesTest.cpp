@@ -94,5 +94,24 @@ TEST(FakeServices, PicturesRealScriptedOrPlaceholder) {
     EXPECT_TRUE(services.LoadPicture(dir.filePath(QStringLiteral("nowhere.ico"))).ok());
 }
 
+// Proves that one log keeps the order of requests of different kinds, so a
+// test can tell whether an announcement came after a sound or a repaint.
+TEST(FakeServices, LogsTheOrderOfItsStepsAcrossKinds) {
+    FakeServices services;
+    services.fileNames.push_back(QStringLiteral("/tmp/a.kvr"));
+    services.AskFileName(nullptr, FileDialogKind::Open, QStringLiteral("x|*.x"));
+    services.SetBusyPointer(nullptr, true);
+    services.SetBusyPointer(nullptr, false);
+    services.RepaintNow(nullptr);
+    services.PlaySound(QStringLiteral("/data/wrong.wav"));
+    services.CurrentTime();
+    services.ShowMessage(nullptr, QStringLiteral("No."));
+    services.Announce(nullptr, QStringLiteral("Try Again."));
+    EXPECT_EQ(services.steps,
+              (std::vector<QString>{"dialog", "busy on", "busy off", "repaint", "sound wrong.wav", "clock",
+                                    "message No.", "announce Try Again."}));
+    EXPECT_EQ(services.announcements, std::vector<QString>{QStringLiteral("Try Again.")});
+}
+
 } // namespace
 } // namespace kivra::platform

@@ -4,7 +4,8 @@
 #pragma once
 
 // The texts of the main window's displays and prompt, worked out from the
-// game, each spelled in this one place.
+// game, each spelled in this one place; and beside them what a screen reader
+// says about each step, since a blind player cannot see the displays change.
 
 #include "game/GameState.h"
 
@@ -31,5 +32,33 @@ QString ChancesText(std::int32_t chances);
 // The end-of-game prompt: the host's question and the score in the entry display.
 inline constexpr char kQuestionText[] = " DO YOU WANT TO DEAL AGAIN?";
 QString ScoreText(const GameState& game); // "YOUR SCORE IS 60"
+
+// The host's answers in the balloon.
+inline constexpr char kInvalidNumberText[] = "Invalid Number";
+inline constexpr char kTryAgainText[] = "Try Again";
+inline constexpr char kRightText[] = "You're Right";
+inline constexpr char kLoseText[] = "You Lose This Game!!";
+
+// Spoken, once each, when the step has been drawn. Each begins with what the
+// screen shows and goes on with what the step changed, because the displays
+// that changed with it are not read out when they change.
+
+// "Try Again. From 12 to 57. 7 chances left."
+QString MissSpeech(const GameState& game);
+// "Invalid Number. The number must be from 12 to 57."
+QString OutOfRangeSpeech(const GameState& game);
+// A round start after a round's end, with that end's answer first:
+// "You're Right. New round. 10 chances left."
+QString NextRoundSpeech(const QString& answer, const GameState& game);
+// After YES: "New game. 10 chances left."
+QString NewGameSpeech(const GameState& game);
+// "DO YOU WANT TO DEAL AGAIN? Your score is 60. Yes or No."
+QString PromptSpeech(const GameState& game);
+// The entry display as it now stands: "50", or "cleared" when it is empty.
+QString EntrySpeech(const QString& entryDisplayText);
+// "Game opened. From 12 to 57. 7 chances left."
+QString GameOpenedSpeech(const GameState& game);
+// "Game saved to game.kvr": the file's name as the player chose it, no folder.
+QString GameSavedSpeech(const QString& path);
 
 } // namespace kivra

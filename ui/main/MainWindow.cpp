@@ -23,6 +23,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace kivra {
 
@@ -94,6 +95,7 @@ void MainWindow::ConnectHandlers() {
     connect(deleteButton_, &QPushButton::clicked, this, [this] {
         ClearEntry(cap);
         entryDisplay_->clear();
+        Speak(EntrySpeech(entryDisplay_->text()));
     });
     connect(yesButton_, &QPushButton::clicked, this, [this] { YesClicked(); });
     connect(noButton_, &QPushButton::clicked, this, [this] { services_.EndProgram(); });
@@ -129,6 +131,9 @@ void MainWindow::SubmitSequence() {
 void MainWindow::DigitClicked(int digit) {
     if (AppendDigit(cap, digit))
         entryDisplay_->setText(QString::fromStdString(EntryText(cap)));
+    // What the display shows, not the digit: a digit past the largest entry
+    // is refused and the number stays as it was.
+    Speak(EntrySpeech(entryDisplay_->text()));
 }
 
 void MainWindow::PlaySound(const char* fileName) {
@@ -138,10 +143,18 @@ void MainWindow::PlaySound(const char* fileName) {
     services_.PlaySound(platform::AssetPath(services_, QString::fromLatin1(fileName)));
 }
 
+void MainWindow::Speak(const QString& text) {
+    // Spoken only after the sound (the screen reader cannot ask the program
+    // anything while a sound blocks it) and after the window is drawn, so
+    // that the speech never holds back what the player sees.
+    services_.RepaintNow(this);
+    services_.Announce(this, text);
+}
+
 void MainWindow::ShowInvalidNumber() {
     hostSays_->show();
     balloon_->show();
-    hostSays_->setText(QStringLiteral("Invalid Number"));
+    hostSays_->setText(QString::fromLatin1(kInvalidNumberText));
     feedbackTimer_->start();
 }
 
@@ -157,37 +170,41 @@ void MainWindow::ShowJudgement(const Judgement& judgement) {
     switch (judgement.outcome) {
     case Outcome::OutOfRange:
         ShowInvalidNumber();
+        Speak(OutOfRangeSpeech(game_));
         break;
     case Outcome::Miss:
         hostSays_->show();
         balloon_->show();
         sadFace_->show();
-        hostSays_->setText(QStringLiteral("Try Again"));
+        hostSays_->setText(QString::fromLatin1(kTryAgainText));
         PlaySound("wrong.wav");
         feedbackTimer_->start();
         chancesDisplay_->setText(ChancesText(ChancesLeft(game_)));
+        Speak(MissSpeech(game_));
         break;
     case Outcome::RoundWon:
         entryDisplay_->clear();
         hostSays_->show();
         balloon_->show();
-        hostSays_->setText(QStringLiteral("You're Right"));
+        hostSays_->setText(QString::fromLatin1(kRightText));
         PlaySound("right.wav");
         feedbackTimer_->start();
         happyFace_->show();
         chancesDisplay_->setText(ChancesText(game_.chances));
         rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+        roundEndAnswer_ = hostSays_->text();
         break;
     case Outcome::RoundLost:
         hostSays_->show();
         balloon_->show();
-        hostSays_->setText(QStringLiteral("You Lose This Game!!"));
+        hostSays_->setText(QString::fromLatin1(kLoseText));
         sadFace_->show();
         rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
         PlaySound("lose.wav");
         feedbackTimer_->start();
         entryDisplay_->clear();
         chancesDisplay_->setText(ChancesText(game_.chances));
+        roundEndAnswer_ = hostSays_->text();
         break;
     case Outcome::GameOver:
         ShowPrompt(judgement.cause);
@@ -216,12 +233,16 @@ void MainWindow::ShowPrompt(GameOverCause cause) {
     PlaySound("score.wav");
     yesButton_->show();
     noButton_->show();
+    Speak(PromptSpeech(game_));
 }
 
 void MainWindow::ShowRoundStart(bool gameOver) {
     chancesDisplay_->setText(ChancesText(game_.chances));
+    const QString answer = std::exchange(roundEndAnswer_, QString());
     if (gameOver)
         ShowPrompt(GameOverCause::FiveRoundsPlayed);
+    else if (!answer.isEmpty())
+        Speak(NextRoundSpeech(answer, game_));
 }
 
 void MainWindow::YesClicked() {
@@ -237,6 +258,7 @@ void MainWindow::YesClicked() {
     rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
     entryDisplay_->clear();
     ShowRoundStart(NewGame(game_, cap, Clock()));
+    Speak(NewGameSpeech(game_));
 }
 
 void MainWindow::HideFeedback() {
@@ -263,6 +285,8 @@ void MainWindow::SaveGame() {
     services_.SetBusyPointer(this, false);
     if (fault)
         services_.ShowMessage(this, QString::fromStdString(fault->message));
+    else
+        Speak(GameSavedSpeech(path));
 }
 
 void MainWindow::OpenGame() {
@@ -284,6 +308,8 @@ void MainWindow::OpenGameFile(const QString& path) {
     // window exactly as it found it.
     if (fault)
         services_.ShowMessage(this, QString::fromStdString(fault->message));
+    else
+        Speak(GameOpenedSpeech(game_));
 }
 
 } // namespace kivra

@@ -68,6 +68,8 @@ private:
     void ChangeLevelClicked();
 
     void PlaySound(const char* fileName);
+    // Has a screen reader say what a step changed, once it is on the screen.
+    void Speak(const QString& text);
     void ShowInvalidNumber();
     void ShowPrompt(GameOverCause cause);
     CurrentTime Clock();
@@ -98,6 +100,10 @@ private:
     QLabel* happyFace_ = nullptr;              // Image3
     QLabel* sadFace_ = nullptr;                // Image4
     QTimer* feedbackTimer_ = nullptr;          // Timer1: takes the balloon and the faces away
+
+    // The answer that ended a round, kept to be spoken with the round that
+    // follows it, so that the player hears one piece of news and not two.
+    QString roundEndAnswer_;
 };
 
 } // namespace kivra

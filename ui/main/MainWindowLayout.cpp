@@ -8,6 +8,7 @@
 #include "ui/main/MainWindow.h"
 
 #include "assets/LayoutPictures.h"
+#include "platform/Decorative.h"
 #include "platform/Twips.h"
 #include "ui/CaptionButton.h"
 #include "ui/Labels.h"
@@ -268,6 +269,9 @@ void MainWindow::BuildLayout() {
                        .bold = true,
                        .italic = true},
               .accessibleName = "KIVRA?"});
+    // The tall title at the right edge says the same; a review of the window
+    // reads the program's name once.
+    platform::MarkDecorative(leftTitle_);
     addLabel({.label = &hostSays_,
               .look = {.name = "Label1",
                        .caption = QString(),

@@ -63,6 +63,8 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel) {
     setGeometry(twips(3045, 900, 4920, 3900));
     setFixedSize(size());
     FillBackground(this, kNavy);
+    // The window has no title bar to read, and its heading is a plain label.
+    setAccessibleName(QStringLiteral("Select a level"));
 
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Image1"));
@@ -88,9 +90,16 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel) {
     chancesLabels_[1] = MakeLabel(this, chancesRow("Label3", " 8 chances", 1680));
     levelOptions_[2] = MakeOption("Option3", QStringLiteral("LEVEL 3"), twips(1560, 2280, 1335, 495));
     chancesLabels_[2] = MakeLabel(this, chancesRow("Label4", " 5 chances", 2400));
+    // A screen reader reads only the focused option, never the label beside
+    // it, so each option carries its chances in its name.
+    for (int level = 1; level <= 3; ++level)
+        levelOption(level)->setAccessibleName(levelOption(level)->text() + QStringLiteral(", ") +
+                                              chancesLabel(level)->text().trimmed());
 
     okButton_ = new QPushButton(QStringLiteral("OK..."), this);
     okButton_->setObjectName(QStringLiteral("Command1"));
+    // Read as "OK", not "OK dot dot dot".
+    okButton_->setAccessibleName(QStringLiteral("OK"));
     okButton_->setGeometry(twips(1680, 3240, 1215, 495));
     // The button keeps the desktop's own colours, not the window's navy.
     QPalette standard = okButton_->palette();

@@ -126,8 +126,16 @@ TEST_F(FeedbackTest, EverySoundIsPrecededByARepaintOfTheWindow) {
     game.rounds = 4;
     Submit(game.target);
     ASSERT_EQ(heard.size(), 4u);
-    for (std::size_t i = 0; i < heard.size(); ++i)
-        EXPECT_EQ(heard[i].repaints, int(i) + 1) << heard[i].sound.toStdString();
+    // The repaint comes right before the sound, with no step between them.
+    int soundsSeen = 0;
+    for (std::size_t i = 0; i < services.steps.size(); ++i) {
+        if (!services.steps[i].startsWith(QStringLiteral("sound ")))
+            continue;
+        ++soundsSeen;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(services.steps[i - 1], QStringLiteral("repaint")) << services.steps[i].toStdString();
+    }
+    EXPECT_EQ(soundsSeen, 4);
     for (QWidget* repainted : services.repaintedWindows)
         EXPECT_EQ(repainted, window.get());
 }

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Draws the main window off screen in the middle of a round, with the host
-// answering a miss, and writes it as a PNG: the picture in the docs. With
-// "prompt" it draws the end-of-game prompt after a fifth round won instead.
+// answering a miss, and writes it as a PNG: the picture in the docs. A second
+// word draws another step instead, so that two builds can be compared pixel
+// by pixel: "round" (a round just started), "invalid", "won", "lost",
+// "prompt" (the end-of-game prompt after a fifth round won), "yes" (after
+// YES) and "del" (after DEL).
 //
-//   kivra_main_screenshot docs/screenshot-main.png [prompt]
+//   kivra_main_screenshot docs/screenshot-main.png [STEP]
 
 #include "FakeServices.h"
 
@@ -16,15 +19,18 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStringList>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool prompt = argc == 3 && QByteArray(argv[2]) == "prompt";
-    if (argc != 2 && !prompt) {
-        QTextStream(stderr) << "usage: kivra_main_screenshot FILE.png [prompt]\n";
+    const QString step = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("miss");
+    const QStringList steps{"miss", "round", "invalid", "won", "lost", "prompt", "yes", "del"};
+    if ((argc != 2 && argc != 3) || !steps.contains(step)) {
+        QTextStream(stderr) << "usage: kivra_main_screenshot FILE.png [" << steps.join(QLatin1Char('|'))
+                            << "]\n";
         return 2;
     }
     kivra::platform::InstallFontSubstitutions();
@@ -41,13 +47,27 @@ int main(int argc, char** argv) {
     window.activateWindow(); // so the focus on OPEN shows
     QApplication::processEvents();
 
-    if (prompt) {
+    if (step == "prompt" || step == "yes") {
         game.rounds = 4;
         game.score = kivra::Number(60);
     }
-    // 40 hits the hidden number; 42 misses it
-    for (const char* name : {"Cmd4", prompt ? "Cmd0" : "cmd2", "cmdg"})
-        window.findChild<QPushButton*>(QString::fromLatin1(name))->click();
+    if (step == "lost")
+        game.tries = 9;
+    // 40 hits the hidden number; 42 misses it; 150 lies outside the range
+    QStringList clicks;
+    if (step == "miss" || step == "lost")
+        clicks = {"Cmd4", "cmd2", "cmdg"};
+    else if (step == "won" || step == "prompt")
+        clicks = {"Cmd4", "Cmd0", "cmdg"};
+    else if (step == "yes")
+        clicks = {"Cmd4", "Cmd0", "cmdg", "cmdyes"};
+    else if (step == "invalid")
+        clicks = {"cmd1", "Cmd5", "Cmd0", "cmdg"};
+    else if (step == "del")
+        clicks = {"Cmd4", "cmd2", "Cmddel"};
+    for (const QString& name : clicks)
+        window.findChild<QPushButton*>(name)->click();
+    QApplication::processEvents();
 
     const QPixmap shot = window.grab();
     if (!shot.save(QString::fromLocal8Bit(argv[1]), "PNG")) {

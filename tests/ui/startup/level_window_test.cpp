@@ -10,6 +10,7 @@
 #include "ui/startup/LevelWindow.h"
 #include "ui/startup/StartUp.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -286,6 +287,24 @@ TEST_F(LevelWindowTest, TheMainWindowStaysUsableWhileChangeLevelHasTheLevelWindo
     QTest::mouseClick(startUp.levelWindow()->okButton(), Qt::LeftButton);
     EXPECT_EQ(startUp.game().chances, 8);
     EXPECT_EQ(MainText("txtch"), "8");
+}
+
+TEST_F(LevelWindowTest, AScreenReaderHearsTheWindowEachLevelWithItsChancesAndOk) {
+    // Proves the names a screen reader reads, while the captions on the
+    // screen stay the layout's own.
+    LevelWindow* window = Open();
+    auto nameOf = [](QWidget* widget) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<not accessible>");
+    };
+    EXPECT_EQ(nameOf(window), "Select a level");
+    EXPECT_EQ(nameOf(window->levelOption(1)), "LEVEL 1, 10 chances");
+    EXPECT_EQ(nameOf(window->levelOption(2)), "LEVEL 2, 8 chances");
+    EXPECT_EQ(nameOf(window->levelOption(3)), "LEVEL 3, 5 chances");
+    EXPECT_EQ(nameOf(window->okButton()), "OK");
+    EXPECT_EQ(window->okButton()->text(), "OK...");
+    EXPECT_EQ(window->levelOption(2)->text(), "LEVEL 2");
+    EXPECT_EQ(window->chancesLabel(2)->text(), " 8 chances");
 }
 
 } // namespace

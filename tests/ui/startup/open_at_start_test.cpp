@@ -97,6 +97,9 @@ TEST_F(OpenAtStart, TheFileIsOpenedAfterTheRoundStartAndItsTextsStayOnTheDisplay
     EXPECT_EQ(fake.busyCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(fake.fileRequests.empty());
     EXPECT_TRUE(startUp.savedGameToOpen().isEmpty());
+    // Spoken as OPEN speaks it, once the file's texts are drawn.
+    EXPECT_EQ(fake.steps, (std::vector<QString>{"clock", "clock", "busy on", "busy off", "repaint",
+                                                "announce Game opened. From 12 to 57. 5 chances left."}));
 }
 
 struct RefusedCase {
@@ -136,6 +139,7 @@ TEST_P(RefusedAtStart, NamesTheFileInAMessageAndTheNewRoundGoesOn) {
     EXPECT_EQ(MainText("txtch"), "10");
     EXPECT_EQ(fake.heldFileName, path);
     EXPECT_FALSE(fake.busy);
+    EXPECT_TRUE(fake.announcements.empty()) << fake.announcements.front().toStdString();
     ASSERT_TRUE(startUp.mainWindow());
     EXPECT_TRUE(startUp.mainWindow()->isVisible());
 }

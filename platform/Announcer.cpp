@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Announcer.h"
+
+#include <QAccessibleWidget>
+
+#include <utility>
+
+namespace kivra::platform {
+
+namespace {
+
+// The object name of a window's status bar for news, under which it is found
+// again.
+constexpr auto kNewsBarName = "kivraNews";
+
+// A widget that takes no room, draws nothing, takes no click and no focus.
+class Unseen : public QWidget {
+public:
+    explicit Unseen(QWidget* parent) : QWidget(parent) {
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setGeometry(0, 0, 0, 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+// What Orca speaks as it starts showing. Inside a status bar, Orca says its
+// name alone, without the word "notification" before every piece of news.
+class NewsCarrier final : public Unseen {
+public:
+    using Unseen::Unseen;
+};
+
+// Shown with the window and never hidden, so that its carrier can show.
+class NewsBar final : public Unseen {
+public:
+    explicit NewsBar(QWidget* window) : Unseen(window) {
+        setObjectName(QString::fromLatin1(kNewsBarName));
+        carrier_ = new NewsCarrier(this);
+        carrier_->hide();
+        show();
+    }
+    NewsCarrier* Carrier() const { return carrier_; }
+
+private:
+    NewsCarrier* carrier_;
+};
+
+// The bar as a screen reader sees it: a status bar that is never on the
+// screen, so that a review of the window does not read out "status bar".
+// Orca speaks its carrier all the same: it looks only at the carrier's own
+// showing, and at the bar's role.
+class NewsBarInterface final : public QAccessibleWidget {
+public:
+    explicit NewsBarInterface(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.invisible = true;
+        return state;
+    }
+};
+
+QAccessibleInterface* NewsInterface(const QString&, QObject* object) {
+    if (auto* carrier = dynamic_cast<NewsCarrier*>(object))
+        return new QAccessibleWidget(carrier, QAccessible::Notification);
+    if (auto* bar = dynamic_cast<NewsBar*>(object))
+        return new NewsBarInterface(bar);
+    return nullptr;
+}
+
+NewsBar* FindNewsBar(QWidget* window) {
+    return window ? window->findChild<NewsBar*>(QString::fromLatin1(kNewsBarName), Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+} // namespace
+
+Announcer::Announcer(std::function<bool()> listening) : listening_(std::move(listening)) {}
+
+QWidget* Announcer::Carrier(QWidget* window) {
+    const NewsBar* bar = FindNewsBar(window);
+    return bar ? bar->Carrier() : nullptr;
+}
+
+void Announcer::Announce(QWidget* window, const QString& text) {
+    // Without a screen reader there is nobody to tell.
+    if (!window || text.isEmpty() || !listening_())
+        return;
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(NewsInterface);
+        return true;
+    }();
+    (void)factoryInstalled;
+    NewsBar* bar = FindNewsBar(window);
+    if (!bar)
+        bar = new NewsBar(window);
+    QWidget* carrier = bar->Carrier();
+    // Orca reads the notification's name the moment it starts showing, and
+    // speaks nothing when it stops; hidden at once, it is never found again
+    // in a review of the window.
+    carrier->setAccessibleName(text);
+    carrier->show();
+    carrier->hide();
+}
+
+} // namespace kivra::platform
