@@ -34,7 +34,7 @@ test_packages=(
   # The screen-reader test: Orca on the accessibility bus, speech-dispatcher
   # (its generic module writes the speech to a log), a session bus, Debian's
   # accessibility bindings for Python, and a clock that stands still.
-  orca speech-dispatcher at-spi2-core dbus dbus-x11 python3-pyatspi faketime
+  orca speech-dispatcher at-spi2-core dbus python3-pyatspi faketime
 )
 
 wanted=("${build_packages[@]}" "${run_packages[@]}")
