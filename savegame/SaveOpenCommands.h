@@ -23,8 +23,8 @@ namespace kivra {
 std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game);
 
 // Opens the saved game at `path`. On success the seven saved variables take
-// the file's values and the entry `cap` becomes 0; `lastTry` and everything
+// the file's values and the entry becomes 0; `lastTry` and everything
 // else stay. On a failure nothing in the game or the entry changes.
-std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& cap);
+std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& entry);
 
 } // namespace kivra

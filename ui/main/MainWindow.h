@@ -33,8 +33,8 @@ public:
     MainWindow(GameState& game, platform::Services& services, std::function<void()> openLevelWindow,
                QWidget* parent = nullptr);
 
-    // The number being keyed in.
-    double cap = 0;
+    // The number being keyed in, for the tests to read.
+    double Entry() const { return entry_; }
 
     // Presents one judgement: balloon, faces, sound, displays, the prompt.
     void ShowJudgement(const Judgement& judgement);
@@ -75,6 +75,8 @@ private:
     CurrentTime Clock();
 
     GameState& game_;
+    // The number being keyed in; the game's rules call it `cap`.
+    double entry_ = 0;
     platform::Services& services_;
     std::function<void()> openLevelWindow_;
 

@@ -38,7 +38,7 @@ MainWindow* StartUp::mainWindow() const {
     return mainWindow_.get();
 }
 
-void StartUp::Main() {
+void StartUp::StartTitleAnimation() {
     rightTitle_ = new RightTitleWindow(services_.ScreenWidthTwips());
     leftTitle_ = new LeftTitleWindow(services_, *rightTitle_, [this] { OpenLevelWindow(); });
     leftTitle_->show();
