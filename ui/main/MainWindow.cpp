@@ -68,7 +68,7 @@ void MainWindow::LoadPictures() {
     for (const PictureFile& file : files) {
         const QString path = platform::AssetPath(services_, QString::fromLatin1(file.fileName));
         const platform::Picture loaded = services_.LoadPicture(path);
-        if (!loaded.ok() || loaded.pixmap.isNull()) {
+        if (!loaded.Ok() || loaded.pixmap.isNull()) {
             faults << (loaded.error.isEmpty()
                            ? QStringLiteral("The picture file \"%1\" could not be read.").arg(path)
                            : loaded.error);
