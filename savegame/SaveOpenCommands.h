@@ -18,7 +18,7 @@ namespace kivra {
 
 // Saves the game to `path`. A `score` holding the empty text is saved as 0
 // and becomes the number 0 in the game, but only once the file is written:
-// on a failure the game is exactly as before. A save that is written but not
+// on a failure the game is left unchanged. A save that is written but not
 // confirmed on disk (the error's `gameSaved`) changes the game as a save does.
 std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game);
 

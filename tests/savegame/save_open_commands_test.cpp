@@ -40,7 +40,7 @@ TEST_F(SaveOpenCommandsTest, SaveTurnsAnEmptyScoreIntoZero) {
     EXPECT_EQ(ReadFile(Path("game.kvr")), "2\r\n3\r\n0\r\n12\r\n57\r\n35\r\n8\r\n");
 }
 
-// A failed save leaves the game exactly as before, the empty score included.
+// A failed save leaves the game unchanged, the empty score included.
 TEST_F(SaveOpenCommandsTest, FailedSaveKeepsTheEmptyScore) {
     GameState game = With(Before(), {2, 3, Text("", 0), 12, Text("57", 57), 35, 8});
     const GameState before = game;

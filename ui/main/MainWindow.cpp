@@ -49,7 +49,8 @@ MainWindow::MainWindow(GameState& game, platform::Services& services, std::funct
     BuildLayout();
     ConnectHandlers();
 
-    // The load step.
+    // What the window shows from the first moment: the level's chances and the
+    // pictures (LayoutTest.ChancesAreShownAndPicturesTakeTheirFilesSizesAtLoad).
     chancesDisplay_->setText(ChancesText(game_.chances));
     LoadPictures();
 }

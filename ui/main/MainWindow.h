@@ -28,8 +28,9 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Builds the layout and runs the load step, so the chances display already
-    // shows the level's chances when the window first appears.
+    // Builds the layout, shows the game's chances and loads the pictures, so the
+    // chances display already shows the level's chances when the window first
+    // appears.
     MainWindow(GameState& game, platform::Services& services, std::function<void()> openLevelWindow,
                QWidget* parent = nullptr);
 

@@ -66,7 +66,10 @@ void StartUp::ApplyLevel() {
     }
     SetLevel(game_, level);
 
-    // Made only now, so that its load step sees the new chances.
+    // Made only now, once the level is set: the window shows the chances as it
+    // is made, as
+    // LevelWindowTest.TheMainWindowComesUpWithTheNewChancesBeforeTheLevelWindowClosesAndTheRoundStarts
+    // checks.
     if (!mainWindow_)
         mainWindow_ = std::make_unique<MainWindow>(game_, services_, [this] { OpenLevelWindow(); });
     mainWindow_->show();
