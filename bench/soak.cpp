@@ -213,8 +213,8 @@ void ExpectAnswer(Soak& s, const QString& text, const QStringList& played, const
           QStringLiteral("balloon says %1, not %2").arg(Shown(s.ui.hostSays), text));
     Check(s, played == sounds,
           QStringLiteral("sounds [%1] for %2, not [%3]").arg(played.join(','), text, sounds.join(',')));
-    Check(s, s.startUp.mainWindow()->cap == 0,
-          QStringLiteral("entry %1 after a judgement").arg(s.startUp.mainWindow()->cap));
+    Check(s, s.startUp.mainWindow()->Entry() == 0,
+          QStringLiteral("entry %1 after a judgement").arg(s.startUp.mainWindow()->Entry()));
 }
 
 void ExpectMiss(Soak& s, const QStringList& played) {
@@ -308,8 +308,8 @@ void SaveAndOpen(Soak& s) {
                       TextForm(g.score) == TextForm(saved.score) &&
                       TextForm(g.highBound) == TextForm(saved.highBound);
     Check(s, same, QStringLiteral("OPEN did not bring back the saved game"));
-    Check(s, s.startUp.mainWindow()->cap == 0,
-          QStringLiteral("entry %1 after OPEN").arg(s.startUp.mainWindow()->cap));
+    Check(s, s.startUp.mainWindow()->Entry() == 0,
+          QStringLiteral("entry %1 after OPEN").arg(s.startUp.mainWindow()->Entry()));
     Check(s, !s.services.busy, QStringLiteral("busy pointer left on"));
 }
 
@@ -376,7 +376,7 @@ void PlayRound(Soak& s, bool win) {
 
     KeyIn(s, 42);
     s.ui.del->click();
-    Check(s, s.startUp.mainWindow()->cap == 0 && s.ui.entryDisplay->text().isEmpty(),
+    Check(s, s.startUp.mainWindow()->Entry() == 0 && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("DEL left the entry"));
 
     KeyIn(s, 150);
@@ -419,7 +419,7 @@ void PressYes(Soak& s) {
               .arg(s.ui.entryDisplay->font().pointSizeF()));
     Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("YES left the displays"));
-    Check(s, TextForm(g.score) == "0" && s.startUp.mainWindow()->cap == 0,
+    Check(s, TextForm(g.score) == "0" && s.startUp.mainWindow()->Entry() == 0,
           QStringLiteral("YES kept the score or entry"));
 }
 
@@ -444,7 +444,8 @@ void ChangeLevel(Soak& s, int level) {
     s.ui.changeLevel->click();
     ++s.seen.levelChanges;
     const GameState& g = s.startUp.game();
-    Check(s, g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.startUp.mainWindow()->cap == 0,
+    Check(s,
+          g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.startUp.mainWindow()->Entry() == 0,
           QStringLiteral("Change LEVEL kept the counts"));
     Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("Change LEVEL left the displays"));
@@ -476,7 +477,7 @@ void ForgetRequests(Soak& s) {
 
 // The title animation to its end, tick by tick, then LEVEL 1.
 bool StartProgram(Soak& s) {
-    s.startUp.Main();
+    s.startUp.StartTitleAnimation();
     int ticks = 0;
     while (s.startUp.leftTitle() && !s.startUp.levelWindow() && ticks < 1000) {
         s.startUp.leftTitle()->AnimationTick();

@@ -5,28 +5,24 @@
 
 namespace kivra {
 
-bool AppendDigit(double& cap, int digit) {
+bool AppendDigit(double& entry, int digit) {
     if (digit < 0 || digit > 9) {
         return false;
     }
-    const double next = cap * 10 + digit;
+    const double next = entry * 10 + digit;
     if (next > kLargestEntry) {
         return false;
     }
-    cap = next;
+    entry = next;
     return true;
 }
 
-void ClearEntry(double& cap) {
-    cap = 0;
+void ClearEntry(double& entry) {
+    entry = 0;
 }
 
-Judgement SubmitEntry(GameState& game, double& cap) {
-    return JudgeTry(game, cap);
-}
-
-std::string EntryText(double cap) {
-    return std::to_string(static_cast<long long>(cap));
+std::string EntryText(double entry) {
+    return std::to_string(static_cast<long long>(entry));
 }
 
 } // namespace kivra

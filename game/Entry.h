@@ -3,10 +3,8 @@
 
 #pragma once
 
-// The entry `cap`: the number being keyed in. The main window holds it; the
+// The entry: the number being keyed in. The main window holds it; the
 // operations take it by reference so they run with any holder of one double.
-
-#include "game/Judgement.h"
 
 #include <string>
 
@@ -17,15 +15,12 @@ inline constexpr double kLargestEntry = 32767;
 
 // Adds a digit at the end of the entry. A digit that would take the entry
 // above 32767 is ignored and false is returned: entry and display stay.
-bool AppendDigit(double& cap, int digit);
+bool AppendDigit(double& entry, int digit);
 
 // Sets the entry to 0; the window empties its display.
-void ClearEntry(double& cap);
-
-// Judges the entry whatever the display shows.
-Judgement SubmitEntry(GameState& game, double& cap);
+void ClearEntry(double& entry);
 
 // The entry's text form: decimal digits, no leading zeros; zero is "0".
-std::string EntryText(double cap);
+std::string EntryText(double entry);
 
 } // namespace kivra

@@ -81,10 +81,6 @@ std::optional<NumberOrText> NumberFromText(std::string_view text) {
     return NumberOrText{negative ? -value : value, std::string{text}};
 }
 
-bool ReadsAsNumber(std::string_view text) {
-    return !text.empty() && NumberFromText(text).has_value();
-}
-
 std::string DecimalText(double value) {
     if (value == 0) {
         return "0"; // also for -0, which has no place on the screen
@@ -129,15 +125,15 @@ void SetLevel(GameState& game, int level) {
     }
 }
 
-bool NewGame(GameState& game, double& cap, const CurrentTime& clock) {
-    BeginLevelChange(game, cap);
+bool NewGame(GameState& game, double& entry, const CurrentTime& clock) {
+    BeginLevelChange(game, entry);
     return StartRound(game, clock);
 }
 
-void BeginLevelChange(GameState& game, double& cap) {
+void BeginLevelChange(GameState& game, double& entry) {
     game.rounds = 0;
     game.tries = 0;
-    cap = 0;
+    entry = 0;
     game.score = Number(0);
 }
 

@@ -31,9 +31,6 @@ NumberOrText Number(double value);
 // and counts as 0. Any other text gives nothing: the rules never hold it.
 std::optional<NumberOrText> NumberFromText(std::string_view text);
 
-// True when the text is optional blanks, sign, digits[.digits], blanks.
-bool ReadsAsNumber(std::string_view text);
-
 // The form shown on the screen and written to a saved game: a text exactly as
 // held, a number in its plain decimal form ("60", "60.5", "-3").
 std::string TextForm(const NumberOrText& v);
@@ -79,9 +76,9 @@ std::int16_t ChancesForLevel(int level);
 void SetLevel(GameState& game, int level);
 
 // YES: a new game at the same level. Returns what StartRound returned.
-bool NewGame(GameState& game, double& cap, const CurrentTime& clock);
+bool NewGame(GameState& game, double& entry, const CurrentTime& clock);
 
 // "Change LEVEL": resets the counts and the score but starts no round.
-void BeginLevelChange(GameState& game, double& cap);
+void BeginLevelChange(GameState& game, double& entry);
 
 } // namespace kivra

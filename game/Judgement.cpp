@@ -41,11 +41,11 @@ bool NextRoundDue(const Judgement& j) {
     return j.outcome == Outcome::RoundWon || j.outcome == Outcome::RoundLost;
 }
 
-Judgement JudgeTry(GameState& game, double& cap) {
+Judgement JudgeTry(GameState& game, double& entry) {
     Judgement j;
     // The entry never grows past the largest entry; the clamp only keeps a
     // broken caller from turning into undefined behaviour.
-    game.lastTry = static_cast<std::int16_t>(std::clamp(cap, 0.0, kLargestEntry));
+    game.lastTry = static_cast<std::int16_t>(std::clamp(entry, 0.0, kLargestEntry));
     game.tries = OneMore(game.tries);
 
     const int attempt = game.lastTry;
@@ -61,13 +61,13 @@ Judgement JudgeTry(GameState& game, double& cap) {
 
     if (attempt < game.lowBound || attempt > game.highBound.value) {
         j.outcome = Outcome::OutOfRange;
-        cap = 0;
+        entry = 0;
         return j;
     }
 
     if (attempt == game.target) {
         AddRoundPoints(game);
-        cap = 0;
+        entry = 0;
         EndRound(game, j, Outcome::RoundWon, GameOverCause::FifthRoundWon);
         return j;
     }
@@ -76,13 +76,13 @@ Judgement JudgeTry(GameState& game, double& cap) {
     // the last chance counts without ending the round, and the round must
     // still end at the next miss rather than run on with negative chances.
     if (game.tries >= game.chances) {
-        cap = 0;
+        entry = 0;
         EndRound(game, j, Outcome::RoundLost, GameOverCause::FifthRoundLost);
         return j;
     }
 
     j.outcome = Outcome::Miss;
-    cap = 0;
+    entry = 0;
     return j;
 }
 

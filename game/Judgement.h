@@ -26,8 +26,9 @@ struct Judgement {
 // the judgement has been presented.
 bool NextRoundDue(const Judgement& j);
 
-// Judges the entry as one attempt. The entry is a whole number from 0 to
-// 32767 (the entry operations never let it grow further).
-Judgement JudgeTry(GameState& game, double& cap);
+// Judges the entry as one attempt, whatever the display shows. The entry is a
+// whole number from 0 to 32767 (the entry operations never let it grow
+// further).
+Judgement JudgeTry(GameState& game, double& entry);
 
 } // namespace kivra

@@ -30,7 +30,8 @@ namespace kivra::platform {
 std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* parent, const QString& text) {
     auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, QStringLiteral("KIVRA"), text,
                                              QMessageBox::Ok, parent);
-    // Like the message boxes of old: nothing else in the program takes input meanwhile.
+    // Nothing else in the program takes input while the message is up
+    // (DesktopServices.MessageBoxLooksAsRequired).
     box->setWindowModality(Qt::ApplicationModal);
     return box;
 }

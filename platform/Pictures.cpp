@@ -66,7 +66,7 @@ QString SharpVersionPath(const QString& path) {
 
 Picture LoadPictureFile(const QString& path, qreal devicePixelRatio) {
     Picture picture = LoadPictureFile(path);
-    if (!picture.ok() || devicePixelRatio <= 1.0)
+    if (!picture.Ok() || devicePixelRatio <= 1.0)
         return picture;
     QImage sharp(SharpVersionPath(path));
     if (sharp.size() != picture.pixmap.size() * 2)

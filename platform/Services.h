@@ -21,7 +21,7 @@ enum class FileDialogKind { Save, Open };
 struct Picture {
     QPixmap pixmap; // null when loading failed
     QString error;  // names the file and says what is wrong; empty on success
-    bool ok() const { return error.isEmpty(); }
+    bool Ok() const { return error.isEmpty(); }
 };
 
 class Services {

@@ -124,7 +124,8 @@ bool EnsureAudioInitialised() {
         return false;
     if (!audio.initialised) {
         // SDL would otherwise turn SIGINT and SIGTERM into quit events that
-        // nothing here reads, and the program could no longer be stopped.
+        // nothing here reads, and Ctrl+C or a kill would not stop the program
+        // (Sound.LeavesTheStopSignalsToTheSystem).
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             GiveUpOnAudio(SDL_GetError());

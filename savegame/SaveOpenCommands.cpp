@@ -21,13 +21,13 @@ std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game
     return error;
 }
 
-std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& cap) {
+std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& entry) {
     GameState read = game;
     if (std::optional<FileError> error = ReadSavedGameFile(path, read)) {
         return error;
     }
     game = read;
-    cap = 0;
+    entry = 0;
     return std::nullopt;
 }
 

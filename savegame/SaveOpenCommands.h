@@ -18,13 +18,13 @@ namespace kivra {
 
 // Saves the game to `path`. A `score` holding the empty text is saved as 0
 // and becomes the number 0 in the game, but only once the file is written:
-// on a failure the game is exactly as before. A save that is written but not
+// on a failure the game is left unchanged. A save that is written but not
 // confirmed on disk (the error's `gameSaved`) changes the game as a save does.
 std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game);
 
 // Opens the saved game at `path`. On success the seven saved variables take
-// the file's values and the entry `cap` becomes 0; `lastTry` and everything
+// the file's values and the entry becomes 0; `lastTry` and everything
 // else stay. On a failure nothing in the game or the entry changes.
-std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& cap);
+std::optional<FileError> OpenGameFromFile(const std::string& path, GameState& game, double& entry);
 
 } // namespace kivra

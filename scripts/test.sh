@@ -21,9 +21,9 @@ UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS=suppressions="$PWD/scripts/lsan.supp":print_suppressions=0 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 300
 
-if [[ -x fuzz/run-fuzz.sh ]]; then
+if [[ -x fuzz/run_fuzz.sh ]]; then
   echo "== saved-game fuzzer =="
-  fuzz/run-fuzz.sh "${KIVRA_FUZZ_SECONDS:-60}"
+  fuzz/run_fuzz.sh "${KIVRA_FUZZ_SECONDS:-60}"
 fi
 
 echo "== build =="

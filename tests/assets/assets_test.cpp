@@ -26,11 +26,11 @@
 namespace kivra {
 namespace {
 
-QString dataFile(const char* name) {
+QString DataFile(const char* name) {
     return QStringLiteral(KIVRA_TEST_DATA_DIR "/") + QString::fromLatin1(name);
 }
 
-QByteArray readAll(const QString& path) {
+QByteArray ReadAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot open " << path.toStdString();
@@ -39,12 +39,12 @@ QByteArray readAll(const QString& path) {
     return file.readAll();
 }
 
-unsigned little16(const QByteArray& bytes, int at) {
+unsigned Little16(const QByteArray& bytes, int at) {
     return static_cast<std::uint8_t>(bytes[at]) | static_cast<std::uint8_t>(bytes[at + 1]) << 8;
 }
 
-std::uint32_t little32(const QByteArray& bytes, int at) {
-    return little16(bytes, at) | little16(bytes, at + 2) << 16;
+std::uint32_t Little32(const QByteArray& bytes, int at) {
+    return Little16(bytes, at) | Little16(bytes, at + 2) << 16;
 }
 
 struct PictureCase {
@@ -56,22 +56,22 @@ struct PictureCase {
 
 // The colour depth as the file states it: Qt widens every picture it reads,
 // so only the header shows whether a 16-colour picture was kept at 16 colours.
-std::vector<unsigned> statedBitsPerPixel(const QByteArray& bytes, const QByteArray& format) {
+std::vector<unsigned> StatedBitsPerPixel(const QByteArray& bytes, const QByteArray& format) {
     if (format == "bmp") {
-        return {little16(bytes, 28)};
+        return {Little16(bytes, 28)};
     }
     std::vector<unsigned> bits;
-    const unsigned count = little16(bytes, 4);
+    const unsigned count = Little16(bytes, 4);
     for (unsigned i = 0; i < count; ++i) {
         const int entry = 6 + 16 * static_cast<int>(i);
-        const int image = static_cast<int>(little32(bytes, entry + 12));
-        EXPECT_EQ(little16(bytes, entry + 6), little16(bytes, image + 14)) << "directory and image disagree";
-        bits.push_back(little16(bytes, image + 14));
+        const int image = static_cast<int>(Little32(bytes, entry + 12));
+        EXPECT_EQ(Little16(bytes, entry + 6), Little16(bytes, image + 14)) << "directory and image disagree";
+        bits.push_back(Little16(bytes, image + 14));
     }
     return bits;
 }
 
-void expectPicture(const PictureCase& c) {
+void ExpectPicture(const PictureCase& c) {
     SCOPED_TRACE(c.path.toStdString());
     QImageReader reader(c.path);
     EXPECT_EQ(reader.format(), c.format);
@@ -84,7 +84,7 @@ void expectPicture(const PictureCase& c) {
         ASSERT_FALSE(image.isNull()) << reader.errorString().toStdString();
         EXPECT_EQ(image.size(), c.sizes[i]) << "image " << i;
     }
-    for (unsigned bits : statedBitsPerPixel(readAll(c.path), c.format)) {
+    for (unsigned bits : StatedBitsPerPixel(ReadAll(c.path), c.format)) {
         EXPECT_EQ(bits, c.bitsPerPixel);
     }
 }
@@ -93,12 +93,12 @@ void expectPicture(const PictureCase& c) {
 // the host and face controls are laid out for, at sixteen colours.
 TEST(RunTimePictures, LoadFromTheDataFolderWithTheirSizesAndDepth) {
     const std::vector<PictureCase> cases = {
-        {dataFile("boss2.bmp"), "bmp", {{220, 262}}, 4},
-        {dataFile("smile.ico"), "ico", {{32, 32}, {16, 16}}, 4},
-        {dataFile("sad.ico"), "ico", {{32, 32}}, 4},
+        {DataFile("boss2.bmp"), "bmp", {{220, 262}}, 4},
+        {DataFile("smile.ico"), "ico", {{32, 32}, {16, 16}}, 4},
+        {DataFile("sad.ico"), "ico", {{32, 32}}, 4},
     };
     for (const PictureCase& c : cases) {
-        expectPicture(c);
+        ExpectPicture(c);
     }
 }
 
@@ -111,9 +111,9 @@ TEST(SharpPictures, AreTwiceTheSizeOfTheUsualOnes) {
         QString sharp;
     };
     const std::vector<Pair> pairs = {
-        {dataFile("boss2.bmp"), dataFile("boss2@2x.png")},
-        {dataFile("smile.ico"), dataFile("smile@2x.png")},
-        {dataFile("sad.ico"), dataFile("sad@2x.png")},
+        {DataFile("boss2.bmp"), DataFile("boss2@2x.png")},
+        {DataFile("smile.ico"), DataFile("smile@2x.png")},
+        {DataFile("sad.ico"), DataFile("sad@2x.png")},
         {kSubmitPicture, ":/kivra/cmdg@2x.bmp"},
         {kSubmitPressedPicture, ":/kivra/cmdg_pressed@2x.bmp"},
         {kLevelLogoPicture, ":/kivra/logo@2x.png"},
@@ -141,7 +141,7 @@ TEST(SharpPictures, AreTwiceTheSizeOfTheUsualOnes) {
 TEST(RunTimePictures, FacesAreSeeThroughAroundTheFace) {
     for (const char* name : {"smile.ico", "sad.ico"}) {
         SCOPED_TRACE(name);
-        const QImage face(dataFile(name));
+        const QImage face(DataFile(name));
         ASSERT_FALSE(face.isNull());
         EXPECT_EQ(qAlpha(face.pixel(0, 0)), 0);
         EXPECT_EQ(qAlpha(face.pixel(31, 31)), 0);
@@ -159,15 +159,15 @@ TEST(LayoutPictures, LoadFromTheResourcesWithTheirSizesAndDepth) {
         {kLevelLogoPicture, "bmp", {{80, 65}}, 24},
     };
     for (const PictureCase& c : cases) {
-        expectPicture(c);
+        ExpectPicture(c);
     }
 }
 
 // The logo is an uncompressed 24-bit bitmap, which fixes its length to the byte.
 TEST(LayoutPictures, LogoIsUncompressedAtItsExactLength) {
-    const QByteArray logo = readAll(kLevelLogoPicture);
+    const QByteArray logo = ReadAll(kLevelLogoPicture);
     EXPECT_EQ(logo.size(), 15654);
-    EXPECT_EQ(little32(logo, 30), 0u) << "compression";
+    EXPECT_EQ(Little32(logo, 30), 0u) << "compression";
 }
 
 // Pressed, the submit button's light and dark edges change places.
@@ -223,17 +223,17 @@ TEST(Sounds, LoadAsShortAudible16BitPcm) {
     };
     for (const SoundCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray bytes = readAll(dataFile(c.name));
+        const QByteArray bytes = ReadAll(DataFile(c.name));
         ASSERT_GE(bytes.size(), 44);
         EXPECT_EQ(bytes.left(4), "RIFF");
         EXPECT_EQ(bytes.mid(8, 8), "WAVEfmt ");
-        EXPECT_EQ(little16(bytes, 20), 1u) << "PCM";
-        EXPECT_EQ(little16(bytes, 34), 16u) << "bits per sample";
+        EXPECT_EQ(Little16(bytes, 20), 1u) << "PCM";
+        EXPECT_EQ(Little16(bytes, 34), 16u) << "bits per sample";
 
         SDL_AudioSpec audio;
         Uint8* buffer = nullptr;
         Uint32 length = 0;
-        ASSERT_NE(SDL_LoadWAV(dataFile(c.name).toLocal8Bit().constData(), &audio, &buffer, &length), nullptr)
+        ASSERT_NE(SDL_LoadWAV(DataFile(c.name).toLocal8Bit().constData(), &audio, &buffer, &length), nullptr)
             << SDL_GetError();
         EXPECT_EQ(audio.format, AUDIO_S16LSB);
         EXPECT_EQ(audio.channels, 1);
@@ -262,7 +262,7 @@ TEST(Sounds, AreAllDifferent) {
     const std::vector<const char*> names = {"begin.wav", "right.wav", "wrong.wav", "lose.wav", "score.wav"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         for (std::size_t j = i + 1; j < names.size(); ++j) {
-            EXPECT_NE(readAll(dataFile(names[i])), readAll(dataFile(names[j])))
+            EXPECT_NE(ReadAll(DataFile(names[i])), ReadAll(DataFile(names[j])))
                 << names[i] << " " << names[j];
         }
     }

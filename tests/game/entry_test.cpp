@@ -5,6 +5,7 @@
 // attempt that can be judged, and is submitted whatever the display shows.
 
 #include "game/Entry.h"
+#include "game/Judgement.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +24,14 @@ GameState RoundAtLevelOne() {
 }
 
 TEST(AppendDigit, LeadingZerosAreDroppedAsTheNumberGrows) {
-    double cap = 0;
+    double entry = 0;
     std::vector<std::string> shown;
     for (int d : {0, 0, 4, 2}) {
-        EXPECT_TRUE(AppendDigit(cap, d));
-        shown.push_back(EntryText(cap));
+        EXPECT_TRUE(AppendDigit(entry, d));
+        shown.push_back(EntryText(entry));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "0", "4", "42"}));
-    EXPECT_EQ(cap, 42);
+    EXPECT_EQ(entry, 42);
 }
 
 TEST(AppendDigit, TheEntryNeverGrowsPast32767) {
@@ -45,49 +46,41 @@ TEST(AppendDigit, TheEntryNeverGrowsPast32767) {
         {32767, 0, false, 32767}, {9999, 9, false, 9999}, {0, 9, true, 9},
     };
     for (const Case& c : cases) {
-        double cap = c.before;
-        EXPECT_EQ(AppendDigit(cap, c.digit), c.taken) << c.before << "+" << c.digit;
-        EXPECT_EQ(cap, c.after);
+        double entry = c.before;
+        EXPECT_EQ(AppendDigit(entry, c.digit), c.taken) << c.before << "+" << c.digit;
+        EXPECT_EQ(entry, c.after);
     }
 }
 
 TEST(AppendDigit, OnlyDigitsAreTaken) {
-    double cap = 4;
-    EXPECT_FALSE(AppendDigit(cap, 10));
-    EXPECT_FALSE(AppendDigit(cap, -1));
-    EXPECT_EQ(cap, 4);
+    double entry = 4;
+    EXPECT_FALSE(AppendDigit(entry, 10));
+    EXPECT_FALSE(AppendDigit(entry, -1));
+    EXPECT_EQ(entry, 4);
 }
 
-TEST(ClearEntry, ThenANewNumberStartsFromNothing) {
-    double cap = 42;
-    ClearEntry(cap);
-    EXPECT_EQ(cap, 0);
-    AppendDigit(cap, 5);
-    EXPECT_EQ(EntryText(cap), "5");
-}
-
-TEST(SubmitEntry, JudgesTheEntryAndAfterwardsTheNextDigitStartsANewNumber) {
+TEST(JudgeTry, JudgesTheEntryAndAfterwardsTheNextDigitStartsANewNumber) {
     GameState game = RoundAtLevelOne();
-    double cap = 0;
-    AppendDigit(cap, 4);
-    AppendDigit(cap, 2);
-    EXPECT_EQ(SubmitEntry(game, cap).outcome, Outcome::Miss);
+    double entry = 0;
+    AppendDigit(entry, 4);
+    AppendDigit(entry, 2);
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::Miss);
     EXPECT_EQ(game.lastTry, 42);
-    EXPECT_EQ(cap, 0);
-    EXPECT_EQ(SubmitEntry(game, cap).outcome, Outcome::Miss);
+    EXPECT_EQ(entry, 0);
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::Miss);
     EXPECT_EQ(game.lastTry, 0) << "submitting right after a judgement submits 0";
-    AppendDigit(cap, 7);
-    EXPECT_EQ(EntryText(cap), "7");
+    AppendDigit(entry, 7);
+    EXPECT_EQ(EntryText(entry), "7");
 }
 
-TEST(SubmitEntry, TheLargestEntryIsOutOfRangeInPlay) {
+TEST(JudgeTry, TheLargestEntryIsOutOfRangeInPlay) {
     GameState game = RoundAtLevelOne();
-    double cap = 0;
+    double entry = 0;
     for (int d : {3, 2, 7, 6, 7, 9}) {
-        AppendDigit(cap, d);
+        AppendDigit(entry, d);
     }
-    EXPECT_EQ(cap, 32767);
-    const Judgement j = SubmitEntry(game, cap);
+    EXPECT_EQ(entry, 32767);
+    const Judgement j = JudgeTry(game, entry);
     EXPECT_EQ(j.outcome, Outcome::OutOfRange);
     EXPECT_TRUE(j.aboveHundred);
     EXPECT_EQ(game.lastTry, 32767);

@@ -43,8 +43,8 @@ class FirstAttempt : public ::testing::TestWithParam<AttemptCase> {};
 TEST_P(FirstAttempt, IsJudgedAndLeavesItsState) {
     const AttemptCase& c = GetParam();
     GameState game = RoundStart(40);
-    double cap = c.attempt;
-    const Judgement j = JudgeTry(game, cap);
+    double entry = c.attempt;
+    const Judgement j = JudgeTry(game, entry);
     EXPECT_EQ(j.outcome, c.outcome);
     EXPECT_EQ(j.narrowing, c.narrowing);
     EXPECT_EQ(j.aboveHundred, c.aboveHundred);
@@ -52,7 +52,7 @@ TEST_P(FirstAttempt, IsJudgedAndLeavesItsState) {
     EXPECT_EQ(game.highBound.value, c.highBound);
     EXPECT_EQ(game.tries, c.triesAfter);
     EXPECT_EQ(game.lastTry, c.attempt);
-    EXPECT_EQ(cap, 0) << "every judgement clears the entry";
+    EXPECT_EQ(entry, 0) << "every judgement clears the entry";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,19 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(JudgeTry, AWorkedRoundFromStartToHit) {
     GameState game = RoundStart(40);
-    double cap = 30;
-    EXPECT_EQ(JudgeTry(game, cap).narrowing, Narrowing::LowBoundRaised);
-    cap = 50;
-    EXPECT_EQ(JudgeTry(game, cap).narrowing, Narrowing::HighBoundLowered);
+    double entry = 30;
+    EXPECT_EQ(JudgeTry(game, entry).narrowing, Narrowing::LowBoundRaised);
+    entry = 50;
+    EXPECT_EQ(JudgeTry(game, entry).narrowing, Narrowing::HighBoundLowered);
     EXPECT_EQ(game.lowBound, 30);
     EXPECT_EQ(game.highBound, Number(50));
-    cap = 20;
-    EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::OutOfRange);
-    cap = 0;
-    EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::OutOfRange) << "0 is below a raised low end";
+    entry = 20;
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::OutOfRange);
+    entry = 0;
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::OutOfRange) << "0 is below a raised low end";
     EXPECT_EQ(game.tries, 4) << "out-of-range attempts count too";
-    cap = 40;
-    const Judgement won = JudgeTry(game, cap);
+    entry = 40;
+    const Judgement won = JudgeTry(game, entry);
     EXPECT_EQ(won.outcome, Outcome::RoundWon);
     EXPECT_TRUE(NextRoundDue(won));
     EXPECT_EQ(game.rounds, 1);
@@ -97,8 +97,8 @@ TEST(JudgeTry, AnAttemptEqualToABoundIsInRangeAndLosesOnTheLastChance) {
     GameState game = RoundStart(40, 5);
     game.lowBound = 30;
     game.tries = 4;
-    double cap = 30;
-    const Judgement j = JudgeTry(game, cap);
+    double entry = 30;
+    const Judgement j = JudgeTry(game, entry);
     EXPECT_EQ(j.outcome, Outcome::RoundLost);
     EXPECT_EQ(j.narrowing, Narrowing::Unchanged);
     EXPECT_TRUE(NextRoundDue(j));
@@ -110,15 +110,15 @@ TEST(JudgeTry, AnAttemptEqualToABoundIsInRangeAndLosesOnTheLastChance) {
 TEST(JudgeTry, AHitWithTheLastChanceWins) {
     GameState game = RoundStart(40, 5);
     game.tries = 4;
-    double cap = 40;
-    EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::RoundWon);
+    double entry = 40;
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::RoundWon);
 }
 
 TEST(JudgeTry, TheFifthRoundEndsTheGameEitherWay) {
     GameState won = RoundStart(40, 5, 4);
     won.score = Number(60);
-    double cap = 40;
-    const Judgement w = JudgeTry(won, cap);
+    double entry = 40;
+    const Judgement w = JudgeTry(won, entry);
     EXPECT_EQ(w.outcome, Outcome::GameOver);
     EXPECT_EQ(w.cause, GameOverCause::FifthRoundWon);
     EXPECT_FALSE(NextRoundDue(w));
@@ -131,8 +131,8 @@ TEST(JudgeTry, TheFifthRoundEndsTheGameEitherWay) {
     lost.score = Number(60);
     const int attempts[] = {10, 90, 20, 80, 30};
     for (int i = 0; i < 5; ++i) {
-        cap = attempts[i];
-        const Judgement j = JudgeTry(lost, cap);
+        entry = attempts[i];
+        const Judgement j = JudgeTry(lost, entry);
         if (i < 4) {
             EXPECT_EQ(j.outcome, Outcome::Miss) << i;
         } else {
@@ -151,10 +151,10 @@ TEST(JudgeTry, TheFifthRoundEndsTheGameEitherWay) {
 TEST(JudgeTry, AfterTheGameEndsAttemptsAreJudgedAgainstTheFinishedRound) {
     GameState game = RoundStart(40, 5, 4);
     game.score = Number(60);
-    double cap = 40;
-    JudgeTry(game, cap);
-    cap = 40;
-    EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::RoundWon);
+    double entry = 40;
+    JudgeTry(game, entry);
+    entry = 40;
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::RoundWon);
     EXPECT_EQ(game.rounds, 1);
     EXPECT_EQ(game.score, Number(100));
 }
@@ -164,30 +164,30 @@ TEST(JudgeTry, AfterTheGameEndsAttemptsAreJudgedAgainstTheFinishedRound) {
 TEST(JudgeTry, ARoundCannotOutliveItsChances) {
     GameState game = RoundStart(40, 5);
     game.tries = 4;
-    double cap = 150;
-    EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::OutOfRange);
+    double entry = 150;
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::OutOfRange);
     EXPECT_EQ(game.tries, 5);
-    cap = 10;
-    EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::RoundLost);
+    entry = 10;
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::RoundLost);
     EXPECT_EQ(game.tries, 0);
 
     GameState saved = RoundStart(40, 5);
     saved.tries = 9; // a saved game already past its chances
-    cap = 10;
-    EXPECT_EQ(JudgeTry(saved, cap).outcome, Outcome::RoundLost);
+    entry = 10;
+    EXPECT_EQ(JudgeTry(saved, entry).outcome, Outcome::RoundLost);
 }
 
 TEST(JudgeTry, ASavedUpperEndAboveAHundredIsComparedAsANumber) {
     GameState game = RoundStart(120, 10);
     game.highBound = NumberFromText("150").value();
-    double cap = 130;
-    Judgement j = JudgeTry(game, cap);
+    double entry = 130;
+    Judgement j = JudgeTry(game, entry);
     EXPECT_EQ(j.outcome, Outcome::Miss);
     EXPECT_EQ(j.narrowing, Narrowing::HighBoundLowered);
     EXPECT_TRUE(j.aboveHundred);
     EXPECT_EQ(game.highBound, Number(130)) << "a narrowing stores a number";
-    cap = 120;
-    j = JudgeTry(game, cap);
+    entry = 120;
+    j = JudgeTry(game, entry);
     EXPECT_EQ(j.outcome, Outcome::RoundWon);
     EXPECT_TRUE(j.aboveHundred);
 }
@@ -196,23 +196,23 @@ TEST(JudgeTry, ATextUpperEndIsNeverComparedAsText) {
     GameState game = RoundStart(50, 10);
     game.highBound = NumberFromText("100").value();
     for (int attempt : {99, 12}) {
-        double cap = attempt;
+        double entry = attempt;
         GameState g = game;
-        EXPECT_EQ(JudgeTry(g, cap).outcome, Outcome::Miss) << attempt;
+        EXPECT_EQ(JudgeTry(g, entry).outcome, Outcome::Miss) << attempt;
     }
 }
 
 TEST(JudgeTry, ATextScoreTakesItsPointsAsANumber) {
     GameState game = RoundStart(40, 10);
     game.score = NumberFromText("40").value();
-    double cap = 40;
-    JudgeTry(game, cap);
+    double entry = 40;
+    JudgeTry(game, entry);
     EXPECT_EQ(game.score, Number(60));
 
     GameState empty = RoundStart(40, 10);
     empty.score = NumberFromText("").value();
-    cap = 40;
-    JudgeTry(empty, cap);
+    entry = 40;
+    JudgeTry(empty, entry);
     EXPECT_EQ(empty.score, Number(20)) << "the empty score counts as 0";
 }
 
@@ -220,16 +220,16 @@ TEST(JudgeTry, CountsFromASavedGameNeverWrap) {
     GameState game = RoundStart(40, 32767);
     game.tries = 32767;
     game.rounds = 32767;
-    double cap = 40;
-    EXPECT_EQ(JudgeTry(game, cap).outcome, Outcome::RoundWon);
+    double entry = 40;
+    EXPECT_EQ(JudgeTry(game, entry).outcome, Outcome::RoundWon);
     EXPECT_EQ(game.rounds, 32767);
     EXPECT_EQ(game.tries, 0);
 
     // A wrapped count would fall below the chances and let the round run on.
     GameState spent = RoundStart(40, 10);
     spent.tries = 32767;
-    cap = 30;
-    EXPECT_EQ(JudgeTry(spent, cap).outcome, Outcome::RoundLost);
+    entry = 30;
+    EXPECT_EQ(JudgeTry(spent, entry).outcome, Outcome::RoundLost);
     EXPECT_EQ(spent.tries, 0);
 }
 
@@ -244,8 +244,8 @@ TEST(JudgeTry, AHiddenNumberOutsideTheRangeLetsABoundNarrowNothing) {
         GameState game = RoundStart(c.target);
         game.lowBound = static_cast<std::int16_t>(c.lowBound);
         game.highBound = Number(c.highBound);
-        double cap = c.attempt;
-        const Judgement j = JudgeTry(game, cap);
+        double entry = c.attempt;
+        const Judgement j = JudgeTry(game, entry);
         EXPECT_EQ(j.outcome, Outcome::Miss);
         EXPECT_EQ(j.narrowing, Narrowing::Unchanged);
         EXPECT_EQ(game.lowBound, c.lowBound);

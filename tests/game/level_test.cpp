@@ -68,14 +68,14 @@ TEST(NewGame, ResetsTheGameKeepsTheLevelAndStartsARound) {
     game.score = NumberFromText("40").value();
     game.lowBound = 30;
     game.lastTry = 33;
-    double cap = 12;
+    double entry = 12;
 
-    EXPECT_FALSE(NewGame(game, cap, clock.AsCurrentTime()));
+    EXPECT_FALSE(NewGame(game, entry, clock.AsCurrentTime()));
 
     EXPECT_EQ(game.rounds, 0);
     EXPECT_EQ(game.tries, 0);
     EXPECT_EQ(game.score, Number(0));
-    EXPECT_EQ(cap, 0);
+    EXPECT_EQ(entry, 0);
     EXPECT_EQ(game.chances, 5);
     EXPECT_EQ(game.lastTry, 33);
     EXPECT_EQ(game.target, 4);
@@ -92,16 +92,16 @@ TEST(BeginLevelChange, ResetsCountsAndScoreButStartsNoRound) {
     game.lowBound = 12;
     game.highBound = Number(57);
     game.target = 35;
-    double cap = 7;
+    double entry = 7;
 
     GameState expected = game;
     expected.rounds = 0;
     expected.tries = 0;
     expected.score = Number(0);
-    BeginLevelChange(game, cap);
+    BeginLevelChange(game, entry);
 
     EXPECT_EQ(game, expected);
-    EXPECT_EQ(cap, 0);
+    EXPECT_EQ(entry, 0);
 }
 
 } // namespace

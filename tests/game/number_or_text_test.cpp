@@ -37,7 +37,6 @@ class TextReading : public ::testing::TestWithParam<TextCase> {};
 TEST_P(TextReading, ReadsOnlyPlainDecimalNumbers) {
     const TextCase& c = GetParam();
     const auto read = NumberFromText(c.text);
-    EXPECT_EQ(ReadsAsNumber(c.text), c.readsAsNumber);
     if (c.readsAsNumber) {
         ASSERT_TRUE(read.has_value());
         EXPECT_DOUBLE_EQ(read->value, c.value);
@@ -72,8 +71,8 @@ TEST(NumberOrText, NumbersAreShownInPlainDecimalForm) {
 }
 
 TEST(NumberOrText, AHugeTextThatOverflowsIsNotANumber) {
-    EXPECT_FALSE(ReadsAsNumber(std::string(400, '9')));
-    EXPECT_TRUE(ReadsAsNumber(std::string(300, '9')));
+    EXPECT_FALSE(NumberFromText(std::string(400, '9')).has_value());
+    EXPECT_TRUE(NumberFromText(std::string(300, '9')).has_value());
 }
 
 } // namespace

@@ -29,12 +29,12 @@ std::string Shown(const NumberOrText& value) {
     return value.text ? "\"" + *value.text + "\"" : kivra::DecimalText(value.value);
 }
 
-std::string Described(const GameState& game, double cap) {
+std::string Described(const GameState& game, double entry) {
     return "rounds=" + std::to_string(game.rounds) + " tries=" + std::to_string(game.tries) +
            " score=" + Shown(game.score) + " lowBound=" + std::to_string(game.lowBound) +
            " highBound=" + Shown(game.highBound) + " target=" + std::to_string(game.target) +
            " chances=" + std::to_string(game.chances) + " lastTry=" + std::to_string(game.lastTry) +
-           " cap=" + kivra::DecimalText(cap);
+           " entry=" + kivra::DecimalText(entry);
 }
 
 // The game a SAVE writes: opened from a file whose score line was empty, so
@@ -75,13 +75,13 @@ int main(int argc, char** argv) {
     }
     const bool save = std::strcmp(argv[1], "save") == 0;
     GameState game = save ? GameToSave() : GameInPlay();
-    double cap = 42;
+    double entry = 42;
     const std::optional<kivra::FileError> error =
-        save ? kivra::SaveGameToFile(argv[2], game) : kivra::OpenGameFromFile(argv[2], game, cap);
+        save ? kivra::SaveGameToFile(argv[2], game) : kivra::OpenGameFromFile(argv[2], game, entry);
 
     const char* outcome = !error ? (save ? "saved" : "opened") : error->gameSaved ? "unconfirmed" : "failed";
     const std::string line =
-        std::string(outcome) + "\t" + Described(game, cap) + "\t" + (error ? error->message : "") + "\n";
+        std::string(outcome) + "\t" + Described(game, entry) + "\t" + (error ? error->message : "") + "\n";
     // One write, so that a run killed part way prints all of the line or none.
     std::fwrite(line.data(), 1, line.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

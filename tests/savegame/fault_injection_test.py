@@ -64,11 +64,11 @@ ERRORS = {
 # saves, as bytes and as the driver shows a game.
 EARLIER = b"0\r\n0\r\n0\r\n0\r\n100\r\n23\r\n5\r\n"
 NEW = b"2\r\n3\r\n0\r\n12\r\n57\r\n35\r\n8\r\n"
-BEFORE_SAVE = 'rounds=2 tries=3 score="" lowBound=12 highBound="57" target=35 chances=8 lastTry=12 cap=42'
-AFTER_SAVE = 'rounds=2 tries=3 score=0 lowBound=12 highBound="57" target=35 chances=8 lastTry=12 cap=42'
-IN_PLAY = "rounds=1 tries=4 score=20 lowBound=30 highBound=61 target=44 chances=10 lastTry=61 cap=42"
-OPENED_EARLIER = 'rounds=0 tries=0 score="0" lowBound=0 highBound="100" target=23 chances=5 lastTry=61 cap=0'
-OPENED_NEW = 'rounds=2 tries=3 score="0" lowBound=12 highBound="57" target=35 chances=8 lastTry=61 cap=0'
+BEFORE_SAVE = 'rounds=2 tries=3 score="" lowBound=12 highBound="57" target=35 chances=8 lastTry=12 entry=42'
+AFTER_SAVE = 'rounds=2 tries=3 score=0 lowBound=12 highBound="57" target=35 chances=8 lastTry=12 entry=42'
+IN_PLAY = "rounds=1 tries=4 score=20 lowBound=30 highBound=61 target=44 chances=10 lastTry=61 entry=42"
+OPENED_EARLIER = 'rounds=0 tries=0 score="0" lowBound=0 highBound="100" target=23 chances=5 lastTry=61 entry=0'
+OPENED_NEW = 'rounds=2 tries=3 score="0" lowBound=12 highBound="57" target=35 chances=8 lastTry=61 entry=0'
 
 RUN_TIMEOUT = 60  # seconds; a run that takes this long has hung
 TEMP_NAME = re.compile(r"^\..*\.[A-Za-z0-9]{8}\.tmp$")

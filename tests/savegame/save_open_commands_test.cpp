@@ -40,7 +40,7 @@ TEST_F(SaveOpenCommandsTest, SaveTurnsAnEmptyScoreIntoZero) {
     EXPECT_EQ(ReadFile(Path("game.kvr")), "2\r\n3\r\n0\r\n12\r\n57\r\n35\r\n8\r\n");
 }
 
-// A failed save leaves the game exactly as before, the empty score included.
+// A failed save leaves the game unchanged, the empty score included.
 TEST_F(SaveOpenCommandsTest, FailedSaveKeepsTheEmptyScore) {
     GameState game = With(Before(), {2, 3, Text("", 0), 12, Text("57", 57), 35, 8});
     const GameState before = game;
@@ -80,13 +80,13 @@ TEST_P(OpenedRangeTest, LeavesThisRangeAndTheseChances) {
     const OpenCase& c = GetParam();
     WriteFile(Path("game.kvr"), c.bytes);
     GameState game = Before();
-    double cap = 42;
-    const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, cap);
+    double entry = 42;
+    const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, entry);
     ASSERT_FALSE(error) << error->message;
     EXPECT_EQ(game.lowBound, c.lowBound);
     EXPECT_EQ(TextForm(game.highBound), c.highBound);
     EXPECT_EQ(ChancesLeft(game), c.chancesLeft);
-    EXPECT_EQ(cap, 0);
+    EXPECT_EQ(entry, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -104,8 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SaveOpenCommandsTest, OpenReplacesTheSavedVariables) {
     WriteFile(Path("game.kvr"), test::kWorkedExample);
     GameState game = Before();
-    double cap = 42;
-    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), game, cap));
+    double entry = 42;
+    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), game, entry));
     EXPECT_EQ(game, test::WorkedExampleRead());
 }
 
@@ -113,12 +113,12 @@ TEST_F(SaveOpenCommandsTest, OpenReplacesTheSavedVariables) {
 TEST_F(SaveOpenCommandsTest, RefusedOpenChangesNothing) {
     WriteFile(Path("game.kvr"), "2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n");
     GameState game = Before();
-    double cap = 42;
-    const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, cap);
+    double entry = 42;
+    const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, entry);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->line, 7);
     EXPECT_EQ(game, Before());
-    EXPECT_EQ(cap, 42);
+    EXPECT_EQ(entry, 42);
 }
 
 // SAVE and then OPEN of the same file give back the same game variables.
@@ -128,8 +128,8 @@ TEST_F(SaveOpenCommandsTest, SaveThenOpenGivesTheSameVariables) {
 
     GameState opened = Before();
     opened.lastTry = 5;
-    double cap = 9;
-    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), opened, cap));
+    double entry = 9;
+    ASSERT_FALSE(OpenGameFromFile(Path("game.kvr"), opened, entry));
     EXPECT_EQ(opened, With(opened, {3, 2, Text("60", 60), 30, Text("057", 57), 41, 10}));
     EXPECT_EQ(opened.lastTry, 5);
     EXPECT_EQ(TextForm(opened.score), TextForm(saved.score));

@@ -225,10 +225,10 @@ TEST(SavedGameRoundTrip, GameInPlayReadsBackAndWritesTheSameBytes) {
     GameState played;
     SetLevel(played, 2);
     StartRound(played, [] { return TimeOfDay{12, 10, 44}; });
-    double cap = 30;
-    JudgeTry(played, cap);
-    cap = 3;
-    JudgeTry(played, cap);
+    double entry = 30;
+    JudgeTry(played, entry);
+    entry = 3;
+    JudgeTry(played, entry);
     ASSERT_EQ(played.tries, 2);
 
     const std::string written = WriteSavedGame(played);
@@ -253,8 +253,8 @@ TEST(SavedGameRoundTrip, ScoreTextBecomesANumberAfterAWonRound) {
     GameState game = Before();
     ASSERT_FALSE(ReadSavedGame(test::kWorkedExample, game));
     EXPECT_EQ(WriteSavedGame(game), test::kWorkedExample);
-    double cap = game.target;
-    JudgeTry(game, cap);
+    double entry = game.target;
+    JudgeTry(game, entry);
     EXPECT_EQ(game.score, Number(60));
     EXPECT_NE(WriteSavedGame(game).find("\r\n60\r\n"), std::string::npos);
 }

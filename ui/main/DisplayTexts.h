@@ -18,8 +18,9 @@ namespace kivra {
 // The range display's four forms, side by side. Play writes the range with
 // two blanks round each number, and the full range after a round's end or a
 // new level. OPEN writes single blanks; that is deliberate, not a slip: the
-// saved-game command has always written its own form, and its text stays on
-// the display until play next writes a range. Do not bring the two in line.
+// saved-game command writes its own form, and its text stays on the display
+// until play next writes a range. Do not bring the two in line (SaveOpenTest.
+// SavedGameComesBackWithTheSingleBlankRangeAndTheChancesLeft).
 // The window starts with a fourth text of its own, before any range exists.
 inline constexpr char kStartingRangeText[] = "     FROM 1 TO 100";
 inline constexpr char kFullRangeText[] = "FROM  0  TO  100";

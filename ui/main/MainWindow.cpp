@@ -49,7 +49,8 @@ MainWindow::MainWindow(GameState& game, platform::Services& services, std::funct
     BuildLayout();
     ConnectHandlers();
 
-    // The load step.
+    // What the window shows from the first moment: the level's chances and the
+    // pictures (LayoutTest.ChancesAreShownAndPicturesTakeTheirFilesSizesAtLoad).
     chancesDisplay_->setText(ChancesText(game_.chances));
     LoadPictures();
 }
@@ -68,7 +69,7 @@ void MainWindow::LoadPictures() {
     for (const PictureFile& file : files) {
         const QString path = platform::AssetPath(services_, QString::fromLatin1(file.fileName));
         const platform::Picture loaded = services_.LoadPicture(path);
-        if (!loaded.ok() || loaded.pixmap.isNull()) {
+        if (!loaded.Ok() || loaded.pixmap.isNull()) {
             faults << (loaded.error.isEmpty()
                            ? QStringLiteral("The picture file \"%1\" could not be read.").arg(path)
                            : loaded.error);
@@ -93,7 +94,7 @@ void MainWindow::ConnectHandlers() {
     for (int digit = 0; digit <= 9; ++digit)
         connect(digitButtons_[digit], &QPushButton::clicked, this, [this, digit] { DigitClicked(digit); });
     connect(deleteButton_, &QPushButton::clicked, this, [this] {
-        ClearEntry(cap);
+        ClearEntry(entry_);
         entryDisplay_->clear();
         Speak(EntrySpeech(entryDisplay_->text()));
     });
@@ -121,7 +122,7 @@ CurrentTime MainWindow::Clock() {
 }
 
 void MainWindow::SubmitSequence() {
-    const Judgement judgement = SubmitEntry(game_, cap);
+    const Judgement judgement = JudgeTry(game_, entry_);
     ShowJudgement(judgement);
     // The next hidden number is drawn only now, after the round-end sound.
     if (NextRoundDue(judgement))
@@ -129,8 +130,8 @@ void MainWindow::SubmitSequence() {
 }
 
 void MainWindow::DigitClicked(int digit) {
-    if (AppendDigit(cap, digit))
-        entryDisplay_->setText(QString::fromStdString(EntryText(cap)));
+    if (AppendDigit(entry_, digit))
+        entryDisplay_->setText(QString::fromStdString(EntryText(entry_)));
     // What the display shows, not the digit: a digit past the largest entry
     // is refused and the number stays as it was.
     Speak(EntrySpeech(entryDisplay_->text()));
@@ -257,7 +258,7 @@ void MainWindow::YesClicked() {
     SetPointSize(hostSays_, 20);
     rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
     entryDisplay_->clear();
-    ShowRoundStart(NewGame(game_, cap, Clock()));
+    ShowRoundStart(NewGame(game_, entry_, Clock()));
     Speak(NewGameSpeech(game_));
 }
 
@@ -270,7 +271,7 @@ void MainWindow::HideFeedback() {
 }
 
 void MainWindow::ChangeLevelClicked() {
-    BeginLevelChange(game_, cap);
+    BeginLevelChange(game_, entry_);
     rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
     entryDisplay_->clear();
     openLevelWindow_();
@@ -298,7 +299,7 @@ void MainWindow::OpenGame() {
 void MainWindow::OpenGameFile(const QString& path) {
     services_.SetBusyPointer(this, true);
     const std::optional<FileError> fault =
-        OpenGameFromFile(QFile::encodeName(path).toStdString(), game_, cap);
+        OpenGameFromFile(QFile::encodeName(path).toStdString(), game_, entry_);
     if (!fault) {
         rangeDisplay_->setText(OpenedRangeText(game_));
         chancesDisplay_->setText(ChancesText(ChancesLeft(game_)));

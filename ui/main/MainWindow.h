@@ -28,13 +28,14 @@ class MainWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Builds the layout and runs the load step, so the chances display already
-    // shows the level's chances when the window first appears.
+    // Builds the layout, shows the game's chances and loads the pictures, so the
+    // chances display already shows the level's chances when the window first
+    // appears.
     MainWindow(GameState& game, platform::Services& services, std::function<void()> openLevelWindow,
                QWidget* parent = nullptr);
 
-    // The number being keyed in.
-    double cap = 0;
+    // The number being keyed in, for the tests to read.
+    double Entry() const { return entry_; }
 
     // Presents one judgement: balloon, faces, sound, displays, the prompt.
     void ShowJudgement(const Judgement& judgement);
@@ -75,6 +76,8 @@ private:
     CurrentTime Clock();
 
     GameState& game_;
+    // The number being keyed in; the game's rules call it `cap`.
+    double entry_ = 0;
     platform::Services& services_;
     std::function<void()> openLevelWindow_;
 

@@ -38,7 +38,7 @@ MainWindow* StartUp::mainWindow() const {
     return mainWindow_.get();
 }
 
-void StartUp::Main() {
+void StartUp::StartTitleAnimation() {
     rightTitle_ = new RightTitleWindow(services_.ScreenWidthTwips());
     leftTitle_ = new LeftTitleWindow(services_, *rightTitle_, [this] { OpenLevelWindow(); });
     leftTitle_->show();
@@ -66,7 +66,10 @@ void StartUp::ApplyLevel() {
     }
     SetLevel(game_, level);
 
-    // Made only now, so that its load step sees the new chances.
+    // Made only now, once the level is set: the window shows the chances as it
+    // is made, as
+    // LevelWindowTest.TheMainWindowComesUpWithTheNewChancesBeforeTheLevelWindowClosesAndTheRoundStarts
+    // checks.
     if (!mainWindow_)
         mainWindow_ = std::make_unique<MainWindow>(game_, services_, [this] { OpenLevelWindow(); });
     mainWindow_->show();

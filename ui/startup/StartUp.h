@@ -29,7 +29,7 @@ public:
     StartUp& operator=(const StartUp&) = delete;
 
     // Shows the title windows and starts the animation; returns at once.
-    void Main();
+    void StartTitleAnimation();
 
     // OK of the level window: applies the selected level and starts a round,
     // or, with none selected, asks for one and changes nothing.

@@ -58,6 +58,6 @@ int main(int argc, char** argv) {
     kivra::platform::DesktopServices services;
     kivra::StartUp startUp(services);
     startUp.SetSavedGameToOpen(savedGame);
-    startUp.Main();
+    startUp.StartTitleAnimation();
     return QApplication::exec();
 }

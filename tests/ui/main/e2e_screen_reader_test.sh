@@ -25,8 +25,8 @@ KIVRA=$(realpath "${1:?usage: e2e_screen_reader_test.sh <path to kivra>}")
 readonly KIVRA
 readonly SKIP=77
 
-# shellcheck source=../../support/e2e-lib.sh
-source "$(dirname "$0")/../../support/e2e-lib.sh"
+# shellcheck source=../../support/e2e_lib.sh
+source "$(dirname "$0")/../../support/e2e_lib.sh"
 
 FAKETIME_LIB=""
 for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
@@ -40,8 +40,8 @@ fi
 start_x_server 1280x1024x24
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 start_window_manager openbox
-# shellcheck source=../../support/screen-reader-lib.sh
-source "$(dirname "$0")/../../support/screen-reader-lib.sh"
+# shellcheck source=../../support/screen_reader_lib.sh
+source "$(dirname "$0")/../../support/screen_reader_lib.sh"
 trap 'keep_speech; stop_screen_reader; cleanup' EXIT
 
 keep_speech() {

@@ -241,7 +241,7 @@ TEST_F(FeedbackTest, AnswersWhileThePromptShowsUseTheSmallFontsAndYesStartsANewG
     EXPECT_EQ(game.rounds, 0);
     EXPECT_EQ(game.tries, 0);
     EXPECT_EQ(game.score, Number(0));
-    EXPECT_EQ(window->cap, 0);
+    EXPECT_EQ(window->Entry(), 0);
     EXPECT_EQ(game.target, 25);
 
     Submit(30);

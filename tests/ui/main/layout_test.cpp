@@ -81,8 +81,8 @@ const Row kLayout[] = {
 };
 // clang-format on
 
-// The window as the level window first shows it: the load step has run, no
-// round has been shown yet.
+// The window as the level window first shows it: made with the level's
+// chances, no round shown yet.
 class LayoutTest : public testing::Test {
 protected:
     LayoutTest() {

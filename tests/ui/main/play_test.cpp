@@ -23,11 +23,11 @@ TEST_F(PlayTest, KeypadBuildsTheNumberDigitByDigitAndDelClearsIt) {
         shown << Label("Label5")->text();
     }
     EXPECT_EQ(shown, (QStringList{"0", "0", "4", "42"}));
-    EXPECT_EQ(window->cap, 42);
+    EXPECT_EQ(window->Entry(), 42);
 
     Click("Cmddel");
     EXPECT_EQ(Label("Label5")->text(), QString());
-    EXPECT_EQ(window->cap, 0);
+    EXPECT_EQ(window->Entry(), 0);
     Click("Cmd5");
     EXPECT_EQ(Label("Label5")->text(), QStringLiteral("5"));
 }
@@ -35,7 +35,7 @@ TEST_F(PlayTest, KeypadBuildsTheNumberDigitByDigitAndDelClearsIt) {
 TEST_F(PlayTest, DigitThatWouldPassTheLargestAttemptIsRefusedAndTheDisplayStays) {
     Key(32767);
     Click("Cmd8");
-    EXPECT_EQ(window->cap, 32767);
+    EXPECT_EQ(window->Entry(), 32767);
     EXPECT_EQ(Label("Label5")->text(), QStringLiteral("32767"));
 }
 
@@ -46,7 +46,7 @@ TEST_F(PlayTest, RoundIsPlayedThroughToAWinAndThenALoss) {
     EXPECT_EQ(Label("Label1")->text(), QStringLiteral("Try Again"));
     EXPECT_EQ(Label("txtch")->text(), QStringLiteral("9"));
     EXPECT_EQ(Label("Label5")->text(), QStringLiteral("30")); // the attempt stays on show
-    EXPECT_EQ(window->cap, 0);
+    EXPECT_EQ(window->Entry(), 0);
 
     // from the other end, submitted with "+" while a left-column button has the focus
     Key(50);
@@ -121,7 +121,7 @@ TEST_F(PlayTest, KeysOtherThanPlusDoNothingButSpacePressesTheFocusedButton) {
     for (char key : {'4', '0', '-', 'a', '='})
         QTest::keyClick(Button("Cmd7"), key);
     QTest::keyClick(window.get(), '9');
-    EXPECT_EQ(window->cap, 0);
+    EXPECT_EQ(window->Entry(), 0);
     EXPECT_EQ(Label("Label5")->text(), QString());
 
     QTest::keyClick(Button("Cmd7"), Qt::Key_Space);
@@ -154,7 +154,7 @@ TEST_F(PlayTest, ChangeLevelResetsTheGameAndItsDisplaysAndOpensTheLevelWindow) {
     EXPECT_EQ(game.rounds, 0);
     EXPECT_EQ(game.tries, 0);
     EXPECT_EQ(game.score, Number(0));
-    EXPECT_EQ(window->cap, 0);
+    EXPECT_EQ(window->Entry(), 0);
     Screen expected = before;
     expected.range = QStringLiteral("FROM  0  TO  100");
     expected.entry.clear();

@@ -37,12 +37,12 @@ protected:
     // Everything a command could change.
     struct Everything {
         GameState game;
-        double cap;
+        double entry;
         Screen screen;
         bool busy;
         friend bool operator==(const Everything&, const Everything&) = default;
     };
-    Everything Now() const { return {game, window->cap, Look(), services.busy}; }
+    Everything Now() const { return {game, window->Entry(), Look(), services.busy}; }
 
     QTemporaryDir folder;
 };
@@ -70,7 +70,7 @@ TEST_F(SaveOpenTest, SavedGameComesBackWithTheSingleBlankRangeAndTheChancesLeft)
     expected.score = NumberOrText{0, std::string("0")};
     expected.highBound = NumberOrText{57, std::string("57")};
     EXPECT_EQ(game, expected);
-    EXPECT_EQ(window->cap, 0);
+    EXPECT_EQ(window->Entry(), 0);
     Screen shown = before;
     shown.range = QStringLiteral("FROM 12 TO 57");
     shown.chances = QStringLiteral("7");

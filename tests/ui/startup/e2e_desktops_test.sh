@@ -20,8 +20,8 @@ readonly KIVRA=${2:?usage: e2e_desktops_test.sh wide|scale2|nodisplay <kivra> <a
 readonly ASSETS=${3:?usage: e2e_desktops_test.sh wide|scale2|nodisplay <kivra> <assets folder>}
 readonly SKIP=77
 
-# shellcheck source=../../support/e2e-lib.sh
-source "$(dirname "$0")/../../support/e2e-lib.sh"
+# shellcheck source=../../support/e2e_lib.sh
+source "$(dirname "$0")/../../support/e2e_lib.sh"
 for tool in openbox xprop compare convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh --test)"; exit 1; }
 done

@@ -18,8 +18,8 @@ KIVRA=$(realpath "${1:?usage: e2e_open_file_test.sh <path to kivra>}")
 readonly KIVRA
 readonly SKIP=77
 
-# shellcheck source=../../support/e2e-lib.sh
-source "$(dirname "$0")/../../support/e2e-lib.sh"
+# shellcheck source=../../support/e2e_lib.sh
+source "$(dirname "$0")/../../support/e2e_lib.sh"
 
 start_x_server 800x600x24
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

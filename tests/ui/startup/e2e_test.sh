@@ -16,8 +16,8 @@ set -u
 readonly KIVRA=${1:?usage: e2e_test.sh <path to kivra>}
 readonly SKIP=77
 
-# shellcheck source=../../support/e2e-lib.sh
-source "$(dirname "$0")/../../support/e2e-lib.sh"
+# shellcheck source=../../support/e2e_lib.sh
+source "$(dirname "$0")/../../support/e2e_lib.sh"
 
 start_x_server 800x600x24
 

@@ -280,7 +280,7 @@ TEST_F(LevelWindowTest, TheMainWindowStaysUsableWhileChangeLevelHasTheLevelWindo
     ClickMain("Cmd7");
 
     EXPECT_EQ(MainText("Label5"), "27");
-    EXPECT_EQ(startUp.mainWindow()->cap, 27);
+    EXPECT_EQ(startUp.mainWindow()->Entry(), 27);
     EXPECT_TRUE(startUp.levelWindow()->isVisible());
 
     QTest::mouseClick(startUp.levelWindow()->levelOption(2), Qt::LeftButton);

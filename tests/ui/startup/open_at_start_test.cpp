@@ -92,7 +92,7 @@ TEST_F(OpenAtStart, TheFileIsOpenedAfterTheRoundStartAndItsTextsStayOnTheDisplay
     EXPECT_EQ(startUp.game().chances, 8);
     EXPECT_EQ(MainText("txtfrmto"), "FROM 12 TO 57");
     EXPECT_EQ(MainText("txtch"), "5");
-    EXPECT_EQ(startUp.mainWindow()->cap, 0);
+    EXPECT_EQ(startUp.mainWindow()->Entry(), 0);
     EXPECT_EQ(fake.heldFileName, path);
     EXPECT_EQ(fake.busyCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(fake.fileRequests.empty());

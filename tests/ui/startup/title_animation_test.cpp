@@ -71,7 +71,7 @@ TEST(TitleWindows, MainPlacesBothWindowsAtTheScreenEdgesWithTheCreditHidden) {
     // at the nearest pixel, above each other in the right order and ticking.
     FakeServices fake;
     StartUp startUp(fake);
-    startUp.Main();
+    startUp.StartTitleAnimation();
 
     ASSERT_TRUE(startUp.leftTitle() && startUp.rightTitle());
     EXPECT_EQ(startUp.leftTitle()->Left(), -2580.0f);
@@ -99,7 +99,7 @@ TEST(TitleWindows, ATickKeepsTheLeftInExactTwipsAndMovesTheWindowToTheNearestPix
     // exactly 150 twips, 10 pixels, although one tick is 3 1/3 pixels.
     FakeServices fake;
     StartUp startUp(fake);
-    startUp.Main();
+    startUp.StartTitleAnimation();
 
     startUp.leftTitle()->AnimationTick();
     EXPECT_EQ(startUp.leftTitle()->Left(), -2530.0f);
@@ -139,7 +139,7 @@ TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
     FakeServices fake;
     fake.screenWidthTwips = c.screenWidth;
     StartUp startUp(fake);
-    startUp.Main();
+    startUp.StartTitleAnimation();
     QPointer<LeftTitleWindow> kiv = startUp.leftTitle();
     QPointer<RightTitleWindow> ra = startUp.rightTitle();
     float kivAtFinale = 0;
@@ -181,7 +181,7 @@ void PrintTo(const StartCase& c, std::ostream* os) {
 class TitleStartPlace : public testing::TestWithParam<StartCase> {};
 
 TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCentredOnTheScreen) {
-    // Proves the start rule on its own and as Main uses it with the screen
+    // Proves the start rule on its own and as StartTitleAnimation uses it with the screen
     // width the services report, down to the pixels the windows stand on.
     const StartCase c = GetParam();
     const TitleStart start = TitleStartLefts(c.screenWidth);
@@ -191,7 +191,7 @@ TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCent
     FakeServices fake;
     fake.screenWidthTwips = c.screenWidth;
     StartUp startUp(fake);
-    startUp.Main();
+    startUp.StartTitleAnimation();
     ASSERT_TRUE(startUp.leftTitle() && startUp.rightTitle());
     EXPECT_EQ(startUp.leftTitle()->Left(), c.kivLeft);
     EXPECT_EQ(startUp.rightTitle()->Left(), c.raLeft);
@@ -240,7 +240,7 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     fake.screenWidthTwips = 19200;
     WindowLog log;
     StartUp startUp(fake);
-    startUp.Main();
+    startUp.StartTitleAnimation();
     QPointer<LeftTitleWindow> kiv = startUp.leftTitle();
     QPointer<RightTitleWindow> ra = startUp.rightTitle();
     const QWidget* const kivWindow = kiv;
@@ -285,7 +285,7 @@ TEST(TitleFinale, OpensTheLevelWindowWhenBeginWavIsMissing) {
     FakeServices fake;
     fake.programFolder = emptyFolder.path();
     StartUp startUp(fake);
-    startUp.Main();
+    startUp.StartTitleAnimation();
 
     TickUntilFinale(*startUp.leftTitle(), fake);
 

@@ -5,8 +5,8 @@
 // busy waiting; that a missing or junk file plays the default sound; and that
 // without a sound device the program still waits the sound's length.
 
-#include "platform/Sound.h"
 #include "TempFiles.h"
+#include "platform/Sound.h"
 
 #include <QFile>
 #include <QTemporaryDir>

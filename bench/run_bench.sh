@@ -7,11 +7,11 @@
 # started several times on a private X server and watched by bench/watch.
 # It reports; it is not a test and fails only when it cannot measure.
 #
-#   bench/run-bench.sh [--runs N] [--no-build] [--out FILE] [--screen-reader]
+#   bench/run_bench.sh [--runs N] [--no-build] [--out FILE] [--screen-reader]
 #
 # --screen-reader runs both programs with Qt's accessibility bridge switched
 # on and a screen reader listening: a session bus, the accessibility bus,
-# speech-dispatcher writing to a log, and Orca (tests/support/screen-reader-lib.sh).
+# speech-dispatcher writing to a log, and Orca (tests/support/screen_reader_lib.sh).
 #
 # Needs: cmake, ninja, Xvfb, python3, and for the watcher libx11-dev,
 # libxdamage-dev, libxfixes-dev and libxtst-dev.
@@ -40,7 +40,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kivra-bench.XXXXXX")
 [[ -n "$out" ]] || out=$root/build-bench/bench-results.md
 
 for tool in cmake ninja Xvfb python3; do
-  command -v "$tool" >/dev/null || { echo "run-bench: $tool is missing (scripts/setup.sh --test)" >&2; exit 1; }
+  command -v "$tool" >/dev/null || { echo "run_bench: $tool is missing (scripts/setup.sh --test)" >&2; exit 1; }
 done
 
 if ((build)); then
@@ -51,7 +51,7 @@ if ((build)); then
     { tail -30 "$work/build.log" >&2; exit 1; }
 fi
 for program in kivra kivra_floor kivra_watch; do
-  [[ -x "$bin/$program" ]] || { echo "run-bench: $bin/$program was not built" >&2; exit 1; }
+  [[ -x "$bin/$program" ]] || { echo "run_bench: $bin/$program was not built" >&2; exit 1; }
 done
 
 # Our own X server on a display it picks itself; only it is stopped at the end.
@@ -75,7 +75,7 @@ for _ in $(seq 50); do
   [[ -s "$work/display" ]] && break
   sleep 0.1
 done
-[[ -s "$work/display" ]] || { echo "run-bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+[[ -s "$work/display" ]] || { echo "run_bench: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 echo "== X server $DISPLAY (pid $xvfb_pid), 800 x 600 x 24"
@@ -93,10 +93,10 @@ if ((screen_reader)); then
       sleep 0.1
     done
   }
-  fail() { echo "run-bench: $*" >&2; exit 1; }
+  fail() { echo "run_bench: $*" >&2; exit 1; }
   set +eu
-  # shellcheck source=../tests/support/screen-reader-lib.sh
-  source "$root/tests/support/screen-reader-lib.sh"
+  # shellcheck source=../tests/support/screen_reader_lib.sh
+  source "$root/tests/support/screen_reader_lib.sh"
   start_screen_reader
   set -eu
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
@@ -230,4 +230,4 @@ EOF
 echo
 cat "$out"
 echo
-echo "run-bench: the table is in $out"
+echo "run_bench: the table is in $out"

@@ -87,11 +87,11 @@ TEST(FakeServices, PicturesRealScriptedOrPlaceholder) {
     EXPECT_EQ(services.LoadPicture(path).pixmap.size(), QSize(5, 7));
     services.failingPictures.insert(QStringLiteral("boss2.bmp"));
     const Picture failed = services.LoadPicture(path);
-    EXPECT_FALSE(failed.ok());
+    EXPECT_FALSE(failed.Ok());
     EXPECT_TRUE(failed.error.contains(path));
     services.failingPictures.clear();
     services.placeholderPictures = true;
-    EXPECT_TRUE(services.LoadPicture(dir.filePath(QStringLiteral("nowhere.ico"))).ok());
+    EXPECT_TRUE(services.LoadPicture(dir.filePath(QStringLiteral("nowhere.ico"))).Ok());
 }
 
 // Proves that one log keeps the order of requests of different kinds, so a

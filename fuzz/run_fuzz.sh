@@ -6,15 +6,15 @@
 # and UndefinedBehaviorSanitizer in build-fuzz/, then runs it for the given
 # number of seconds from the seeds in fuzz/corpus/. Exits non-zero on any
 # crash, broken round trip or sanitizer report.
-#   usage: fuzz/run-fuzz.sh SECONDS
+#   usage: fuzz/run_fuzz.sh SECONDS
 set -eu
 
-seconds=${1:?usage: fuzz/run-fuzz.sh SECONDS}
+seconds=${1:?usage: fuzz/run_fuzz.sh SECONDS}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-fuzz"
 cxx=$(command -v clang++-14 || command -v clang++ || true)
 if [ -z "$cxx" ]; then
-  echo "run-fuzz.sh: clang++ not found" >&2
+  echo "run_fuzz.sh: clang++ not found" >&2
   exit 2
 fi
 

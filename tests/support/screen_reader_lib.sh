@@ -4,7 +4,7 @@
 # Shell helpers that give a private X server a screen reader, as a blind
 # player's desktop has one: a D-Bus session bus with the accessibility bus,
 # speech-dispatcher whose only voice writes each utterance to a file, and Orca.
-# Source it after e2e-lib.sh and start_x_server; it needs SKIP and WORK.
+# Source it after e2e_lib.sh and start_x_server; it needs SKIP and WORK.
 # start_screen_reader sets SPEECH, the file of what was spoken, one utterance
 # a line, and ORCA_DEBUG, Orca's debug log, which says why an event was
 # spoken or dropped.

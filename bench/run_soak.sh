@@ -6,7 +6,7 @@
 # watching for states play cannot reach and for memory that keeps growing.
 # CTest runs a short version (soak_short, 40 games) on every change.
 #
-#   bench/run-soak.sh [--games N] [--asan]
+#   bench/run_soak.sh [--games N] [--asan]
 #
 # --asan builds with AddressSanitizer, UndefinedBehaviorSanitizer and
 # LeakSanitizer and fails on any report; memory growth is not judged there.

@@ -4,8 +4,8 @@
 // Proves that each picture format the program ships loads at its size, and
 // that an unreadable file gives an error naming it.
 
-#include "platform/Pictures.h"
 #include "TempFiles.h"
+#include "platform/Pictures.h"
 
 #include <QFile>
 #include <QImage>
@@ -82,7 +82,7 @@ TEST_F(Pictures, UnreadableFileGivesAnErrorNamingIt) {
                              dir.filePath("logo.svg"), Write("broken.svg", QByteArray("<svg this is not"))};
     for (const QString& path : paths) {
         const Picture picture = LoadPictureFile(path);
-        EXPECT_FALSE(picture.ok()) << path.toStdString();
+        EXPECT_FALSE(picture.Ok()) << path.toStdString();
         EXPECT_TRUE(picture.pixmap.isNull()) << path.toStdString();
         EXPECT_TRUE(picture.error.contains(path)) << picture.error.toStdString();
     }
@@ -96,7 +96,7 @@ TEST_F(Pictures, BitmapAndPngLoadAtTheirSize) {
         const QString path = dir.filePath(QStringLiteral("picture.") + QString::fromLatin1(format).toLower());
         ASSERT_TRUE(image.save(path, format));
         const Picture picture = LoadPictureFile(path);
-        EXPECT_TRUE(picture.ok()) << picture.error.toStdString();
+        EXPECT_TRUE(picture.Ok()) << picture.error.toStdString();
         EXPECT_EQ(picture.pixmap.size(), QSize(22, 13)) << format;
     }
 }
@@ -104,7 +104,7 @@ TEST_F(Pictures, BitmapAndPngLoadAtTheirSize) {
 // Proves that of an icon's images the largest is taken, wherever it stands in the file.
 TEST_F(Pictures, IconGivesItsLargestImage) {
     const Picture picture = LoadPictureFile(Write("face.ico", IconWithSizes({16, 48, 32})));
-    ASSERT_TRUE(picture.ok()) << picture.error.toStdString();
+    ASSERT_TRUE(picture.Ok()) << picture.error.toStdString();
     EXPECT_EQ(picture.pixmap.size(), QSize(48, 48));
     EXPECT_EQ(picture.pixmap.toImage().pixelColor(24, 24), QColor(255, 128, 0));
 }
@@ -115,7 +115,7 @@ TEST_F(Pictures, SvgLoadsAtItsSize) {
         Write("logo.svg", QByteArray("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='25'>"
                                      "<rect width='40' height='25' fill='#0000ff'/></svg>"));
     const Picture picture = LoadPictureFile(path);
-    ASSERT_TRUE(picture.ok()) << picture.error.toStdString();
+    ASSERT_TRUE(picture.Ok()) << picture.error.toStdString();
     EXPECT_EQ(picture.pixmap.size(), QSize(40, 25));
     EXPECT_EQ(picture.pixmap.toImage().pixelColor(20, 12), QColor(0, 0, 255));
 }
@@ -154,7 +154,7 @@ TEST_P(SharpPictures, TakeTheSharpVersionOnlyWhereItFits) {
     }
 
     const Picture picture = LoadPictureFile(path, c.devicePixelRatio);
-    ASSERT_TRUE(picture.ok()) << picture.error.toStdString();
+    ASSERT_TRUE(picture.Ok()) << picture.error.toStdString();
     EXPECT_EQ(picture.pixmap.size(), c.drawnPixels);
     EXPECT_EQ(picture.pixmap.deviceIndependentSize().toSize(), QSize(10, 8));
     EXPECT_EQ(picture.pixmap.toImage().pixelColor(1, 1), c.colour);
@@ -177,7 +177,7 @@ TEST(SharpPictures, AMissingPictureIsAnErrorEvenWithASharpVersion) {
     sharp.fill(Qt::blue);
     ASSERT_TRUE(sharp.save(dir.filePath("host@2x.png"), "PNG"));
     const Picture picture = LoadPictureFile(dir.filePath("host.bmp"), 2.0);
-    EXPECT_FALSE(picture.ok());
+    EXPECT_FALSE(picture.Ok());
     EXPECT_TRUE(picture.pixmap.isNull());
 }
 

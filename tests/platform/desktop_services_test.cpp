@@ -45,7 +45,7 @@ TEST(DesktopServices, BusyPointerIsSetAndRestored) {
         services.SetBusyPointer(w, false);
         EXPECT_EQ(w->cursor().shape(), before);
     }
-    // A child no longer has a pointer of its own, so it shows its parent's again.
+    // With the busy pointer gone a child has no pointer of its own, so it shows its parent's.
     EXPECT_FALSE(child->testAttribute(Qt::WA_SetCursor));
 }
 

@@ -4,9 +4,9 @@
 // Proves that the program finds its data folder beside its binary, installed
 // or in the build tree, and joins asset names onto it.
 
-#include "platform/ProgramFolder.h"
 #include "FakeServices.h"
 #include "platform/DesktopServices.h"
+#include "platform/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
