@@ -172,8 +172,8 @@ void MainWindow::SetUpWindow() {
 }
 
 std::vector<QPushButton*> MainWindow::MakeButtons() {
-    // The rows keep the layout's own order, which is its stacking order and
-    // not the keypad's; OverlappingControlsStackAsTheTableSaysWithButtonsAlwaysOnTop pins it.
+    // The keypad's rows stand in the layout's scattered stacking order on purpose; pinned by
+    // LayoutTest.OverlappingControlsStackAsTheTableSaysWithButtonsAlwaysOnTop.
     // clang-format off
     const ButtonRow rows[] = {
         {.button = &changeLevelButton_, .look = {.name = "Command1", .caption = "Change LEVEL", .place = Twips(0, 2600, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = "Change the level"}, .face = kTeal},
@@ -328,9 +328,8 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
 }
 
 void MainWindow::SetFocusOrder() {
-    // Tab walks the command buttons, then the keypad in the layout's own
-    // scattered order, not the keypad's; hidden buttons are passed over by Qt
-    // itself. FocusGoesFirstToOpenAndTabFollowsTheLayoutOrderPassingHiddenButtons pins it.
+    // Tab walks the keys in the layout's scattered order on purpose, passing hidden ones; pinned by
+    // LayoutTest.FocusGoesFirstToOpenAndTabFollowsTheLayoutOrderPassingHiddenButtons.
     // clang-format off
     const std::array<QWidget*, 18> focusOrder{
         openButton_,
