@@ -151,7 +151,7 @@ QString Shown(const QLabel* label) {
 
 bool FindControls(Soak& s) {
     QStringList missing;
-    s.ui = test::FindMainWindowControls(*s.startUp.mainWindow(), missing);
+    s.ui = test::FindMainWindowControls(*s.startUp.CurrentMainWindow(), missing);
     for (const QString& name : missing)
         Check(s, false, QStringLiteral("no control named %1").arg(name));
     return s.faults.isEmpty();
@@ -180,7 +180,7 @@ QStringList Submit(Soak& s) {
     if (s.game % 2 == 0) {
         s.ui.submit->click();
     } else {
-        QTest::keyClick(s.startUp.mainWindow(), '+');
+        QTest::keyClick(s.startUp.CurrentMainWindow(), '+');
         ++s.seen.plusKeys;
     }
     QStringList played;
@@ -196,7 +196,7 @@ QString RangeText(const GameState& g) {
 }
 
 void ExpectNewRound(Soak& s, int rounds) {
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     Check(s, g.rounds == rounds, QStringLiteral("rounds is %1, not %2").arg(g.rounds).arg(rounds));
     Check(s, g.tries == 0, QStringLiteral("a round starts with %1 tries").arg(g.tries));
     Check(s, g.lowBound == 0 && g.highBound == Number(100),
@@ -213,12 +213,12 @@ void ExpectAnswer(Soak& s, const QString& text, const QStringList& played, const
           QStringLiteral("balloon says %1, not %2").arg(Shown(s.ui.hostSays), text));
     Check(s, played == sounds,
           QStringLiteral("sounds [%1] for %2, not [%3]").arg(played.join(','), text, sounds.join(',')));
-    Check(s, s.startUp.mainWindow()->Entry() == 0,
-          QStringLiteral("entry %1 after a judgement").arg(s.startUp.mainWindow()->Entry()));
+    Check(s, s.startUp.CurrentMainWindow()->Entry() == 0,
+          QStringLiteral("entry %1 after a judgement").arg(s.startUp.CurrentMainWindow()->Entry()));
 }
 
 void ExpectMiss(Soak& s, const QStringList& played) {
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     ++s.seen.misses;
     ExpectAnswer(s, QStringLiteral("Try Again"), played, {QStringLiteral("wrong.wav")});
     Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a miss"));
@@ -232,7 +232,7 @@ void ExpectMiss(Soak& s, const QStringList& played) {
 // An attempt strictly inside the range and on one side of the hidden number:
 // it becomes that end of the range.
 void Narrow(Soak& s, int attempt, bool lowEnd) {
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     KeyIn(s, attempt);
     const QStringList played = Submit(s);
     ExpectMiss(s, played);
@@ -244,7 +244,7 @@ void Narrow(Soak& s, int attempt, bool lowEnd) {
 }
 
 void ExpectPrompt(Soak& s, const QStringList& played, bool fifthWon) {
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     ++(fifthWon ? s.seen.fifthWon : s.seen.fifthLost);
     ExpectAnswer(s, kQuestion, played, {QStringLiteral("score.wav")});
     const QString score = QStringLiteral("YOUR SCORE IS %1").arg(20 * s.roundsWon);
@@ -279,14 +279,14 @@ void FireFeedbackTimer(Soak& s) {
 // Draws the whole window as it stands, balloon and faces included, so the
 // painting code runs as often as the handlers do.
 void Paint(Soak& s) {
-    const QPixmap picture = s.startUp.mainWindow()->grab();
+    const QPixmap picture = s.startUp.CurrentMainWindow()->grab();
     Check(s, picture.width() == 800 && picture.height() == 585,
           QStringLiteral("the window drew as %1 x %2").arg(picture.width()).arg(picture.height()));
 }
 
 // SAVE, one more attempt, then OPEN: the opened game is the saved one.
 void SaveAndOpen(Soak& s) {
-    GameState& g = s.startUp.game();
+    GameState& g = s.startUp.Game();
     const QString path = QDir(s.saveFolder).filePath(QStringLiteral("game%1.kvr").arg(s.game % 3));
     const GameState saved = g;
     s.services.fileNames.push_back(path);
@@ -308,15 +308,15 @@ void SaveAndOpen(Soak& s) {
                       TextForm(g.score) == TextForm(saved.score) &&
                       TextForm(g.highBound) == TextForm(saved.highBound);
     Check(s, same, QStringLiteral("OPEN did not bring back the saved game"));
-    Check(s, s.startUp.mainWindow()->Entry() == 0,
-          QStringLiteral("entry %1 after OPEN").arg(s.startUp.mainWindow()->Entry()));
+    Check(s, s.startUp.CurrentMainWindow()->Entry() == 0,
+          QStringLiteral("entry %1 after OPEN").arg(s.startUp.CurrentMainWindow()->Entry()));
     Check(s, !s.services.busy, QStringLiteral("busy pointer left on"));
 }
 
 // The hidden number keyed in: the round is won. Returns false when that was
 // the fifth round and the game has ended.
 bool WinRound(Soak& s, int target, bool fifth) {
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     KeyIn(s, target);
     const QStringList played = Submit(s);
     ++s.roundsWon;
@@ -337,7 +337,7 @@ bool WinRound(Soak& s, int target, bool fifth) {
 // Misses until the chances run out: the round is lost. Returns false when
 // that was the fifth round and the game has ended.
 bool LoseRound(Soak& s, bool fifth) {
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     const QString score = QString::fromStdString(TextForm(g.score));
     QStringList played;
     for (std::int32_t left = ChancesLeft(g); left > 0; --left) {
@@ -365,7 +365,7 @@ bool LoseRound(Soak& s, bool fifth) {
 // perhaps SAVE and OPEN, then the hidden number or misses until the chances
 // run out.
 void PlayRound(Soak& s, bool win) {
-    GameState& g = s.startUp.game();
+    GameState& g = s.startUp.Game();
     const bool fifth = s.round == 4;
     ExpectNewRound(s, s.round);
     if (s.round > 0)
@@ -376,7 +376,7 @@ void PlayRound(Soak& s, bool win) {
 
     KeyIn(s, 42);
     s.ui.del->click();
-    Check(s, s.startUp.mainWindow()->Entry() == 0 && s.ui.entryDisplay->text().isEmpty(),
+    Check(s, s.startUp.CurrentMainWindow()->Entry() == 0 && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("DEL left the entry"));
 
     KeyIn(s, 150);
@@ -410,7 +410,7 @@ void PressYes(Soak& s) {
     StepClock(s);
     s.ui.yes->click();
     ++s.seen.yes;
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     Check(s, !s.ui.yes->isVisible() && !s.ui.no->isVisible() && !s.ui.hostSays->isVisible(),
           QStringLiteral("YES left the prompt"));
     Check(s, s.ui.hostSays->font().pointSizeF() == 20 && s.ui.entryDisplay->font().pointSizeF() == 36,
@@ -419,33 +419,33 @@ void PressYes(Soak& s) {
               .arg(s.ui.entryDisplay->font().pointSizeF()));
     Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("YES left the displays"));
-    Check(s, TextForm(g.score) == "0" && s.startUp.mainWindow()->Entry() == 0,
+    Check(s, TextForm(g.score) == "0" && s.startUp.CurrentMainWindow()->Entry() == 0,
           QStringLiteral("YES kept the score or entry"));
 }
 
 // OK of a level window that is open, with the given level selected.
 void ApplyLevel(Soak& s, int level) {
-    LevelWindow* window = s.startUp.levelWindow();
+    LevelWindow* window = s.startUp.CurrentLevelWindow();
     if (!Check(s, window && window->isVisible(), QStringLiteral("no level window")))
         return;
     Check(s, window->SelectedLevel() == 1,
           QStringLiteral("level window opens with level %1").arg(window->SelectedLevel()));
-    QRadioButton* const options[] = {window->levelOption(1), window->levelOption(2), window->levelOption(3)};
+    QRadioButton* const options[] = {window->LevelOption(1), window->LevelOption(2), window->LevelOption(3)};
     options[level - 1]->click();
     Check(s, window->SelectedLevel() == level, QStringLiteral("level %1 cannot be selected").arg(level));
     StepClock(s);
-    window->okButton()->click();
-    Check(s, !s.startUp.levelWindow(), QStringLiteral("the level window stayed open after OK"));
-    Check(s, s.startUp.game().chances == ChancesForLevel(level),
-          QStringLiteral("level %1 gave %2 chances").arg(level).arg(s.startUp.game().chances));
+    window->OkButton()->click();
+    Check(s, !s.startUp.CurrentLevelWindow(), QStringLiteral("the level window stayed open after OK"));
+    Check(s, s.startUp.Game().chances == ChancesForLevel(level),
+          QStringLiteral("level %1 gave %2 chances").arg(level).arg(s.startUp.Game().chances));
 }
 
 void ChangeLevel(Soak& s, int level) {
     s.ui.changeLevel->click();
     ++s.seen.levelChanges;
-    const GameState& g = s.startUp.game();
+    const GameState& g = s.startUp.Game();
     Check(s,
-          g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.startUp.mainWindow()->Entry() == 0,
+          g.rounds == 0 && g.tries == 0 && TextForm(g.score) == "0" && s.startUp.CurrentMainWindow()->Entry() == 0,
           QStringLiteral("Change LEVEL kept the counts"));
     Check(s, s.ui.rangeDisplay->text() == kFullRange && s.ui.entryDisplay->text().isEmpty(),
           QStringLiteral("Change LEVEL left the displays"));
@@ -479,17 +479,17 @@ void ForgetRequests(Soak& s) {
 bool StartProgram(Soak& s) {
     s.startUp.StartTitleAnimation();
     int ticks = 0;
-    while (s.startUp.leftTitle() && !s.startUp.levelWindow() && ticks < 1000) {
-        s.startUp.leftTitle()->AnimationTick();
+    while (s.startUp.LeftTitle() && !s.startUp.CurrentLevelWindow() && ticks < 1000) {
+        s.startUp.LeftTitle()->AnimationTick();
         ++ticks;
     }
     Check(s, s.services.sounds == std::vector<QString>{QStringLiteral("begin.wav")},
           QStringLiteral("the title animation played no begin.wav"));
     SettleEvents();
-    Check(s, !s.startUp.leftTitle() && !s.startUp.rightTitle(),
+    Check(s, !s.startUp.LeftTitle() && !s.startUp.RightTitle(),
           QStringLiteral("the title windows outlived the animation"));
     ApplyLevel(s, 1);
-    if (!Check(s, s.startUp.mainWindow() != nullptr, QStringLiteral("no main window after OK")))
+    if (!Check(s, s.startUp.CurrentMainWindow() != nullptr, QStringLiteral("no main window after OK")))
         return false;
     std::printf("title animation: %d ticks\n", ticks);
     return FindControls(s);
@@ -570,7 +570,7 @@ int PlayGames(Soak& s, int games, MemoryReadings& memory) {
     for (s.game = 0; s.game < games; ++s.game) {
         if (!PlayGame(s))
             break;
-        const int objects = int(s.startUp.mainWindow()->findChildren<QObject*>().size());
+        const int objects = int(s.startUp.CurrentMainWindow()->findChildren<QObject*>().size());
         if (s.game == 0)
             objectsAfterFirst = objects;
         else

@@ -7,7 +7,6 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
-#include "platform/Twips.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -16,6 +16,10 @@ class QWidget;
 
 namespace kivra::platform {
 
+// Qt's own high-DPI scaling makes a logical pixel 1/96 inch, so 15 twips to a
+// logical pixel keeps a twip at 1/1440 inch on any screen.
+inline constexpr int kTwipsPerPixel = 15;
+
 enum class FileDialogKind { Save, Open };
 
 struct Picture {
@@ -53,7 +57,7 @@ public:
 
     virtual TimeOfDay CurrentTime() = 0;
 
-    // The screen's width in twips.
+    // The screen's width in twips, kTwipsPerPixel to a logical pixel.
     virtual float ScreenWidthTwips() = 0;
 
     // Paints a window's changed parts now, so that they are on the screen

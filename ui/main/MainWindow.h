@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -60,6 +61,12 @@ private:
     // The layout: controls, style sheets, stacking and focus order; in
     // MainWindowLayout.cpp.
     void BuildLayout();
+    void SetUpWindow();
+    std::vector<QPushButton*> MakeButtons();
+    void MakeFeedbackTimer();
+    std::vector<QWidget*> MakeFacesAndDisplays();
+    std::vector<QWidget*> MakeTitlesAndHost();
+    void SetFocusOrder();
     void LoadPictures();
     void ConnectHandlers();
 

@@ -3,14 +3,12 @@
 
 #include "ui/startup/LeftTitleWindow.h"
 
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 #include "ui/startup/RightTitleWindow.h"
 
 #include <QLabel>
 
 namespace kivra {
-
-using platform::twips;
 
 namespace {
 
@@ -22,9 +20,9 @@ LeftTitleWindow::LeftTitleWindow(platform::Services& services, RightTitleWindow&
                                  std::function<void()> openLevelWindow)
     : TitleWindow("KIV", TitleStartLefts(services.ScreenWidthTwips()).leftWindow,
                   {.title = QStringLiteral("KIV"),
-                   .titlePlace = twips(720, 120, 2175, 975),
+                   .titlePlace = Twips(720, 120, 2175, 975),
                    .credit = QStringLiteral("BY T "),
-                   .creditPlace = twips(1800, 1080, 1095, 375),
+                   .creditPlace = Twips(1800, 1080, 1095, 375),
                    .creditAlignment = Qt::AlignHCenter}),
       services_(services), rightWindow_(&rightWindow), openLevelWindow_(std::move(openLevelWindow)) {
     animationTimer_.setObjectName(QStringLiteral("Timer1"));
@@ -72,8 +70,8 @@ void LeftTitleWindow::AnimationTick() {
 
 void LeftTitleWindow::Finale() {
     SetTimerEnabled(false);
-    creditLabel()->show();
-    rightWindow_->creditLabel()->show();
+    CreditLabel()->show();
+    rightWindow_->CreditLabel()->show();
     // The sound blocks the event loop, so the credit line must be painted
     // now or it would never be seen.
     services_.RepaintNow(this);

@@ -34,7 +34,7 @@ public:
     bool TimerEnabled() const { return timerEnabled_; }
     void SetTimerInterval(int milliseconds);
     void SetTimerEnabled(bool enabled);
-    const QTimer& animationTimer() const { return animationTimer_; }
+    const QTimer& AnimationTimer() const { return animationTimer_; }
 
     // One step of the animation; runs on each expiry of the timer.
     void AnimationTick();

@@ -5,8 +5,8 @@
 
 #include "assets/LayoutPictures.h"
 #include "platform/Pictures.h"
-#include "platform/Twips.h"
-#include "ui/Labels.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,17 +18,23 @@
 
 namespace kivra {
 
-using platform::twips;
-
 namespace {
 
-constexpr quint32 kNavy = 0x800000;
+// A level's option and the chances beside it look alike on every row.
+ButtonLayout OptionRow(const char* name, const char* caption, int top) {
+    return {.name = name,
+            .caption = caption,
+            .place = Twips(1560, top, 1335, 495),
+            .family = "Times New Roman",
+            .points = 12,
+            .bold = true};
+}
 
-LabelLayout chancesRow(const char* name, const char* caption, int top) {
+LabelLayout ChancesRow(const char* name, const char* caption, int top) {
     return {.name = name,
             .caption = QString::fromLatin1(caption),
-            .place = twips(3120, top, 1095, 255),
-            .textBgr = 0x80FF80,
+            .place = Twips(3120, top, 1095, 255),
+            .textBgr = kLightGreen,
             .backBgr = std::nullopt,
             .family = "Times New Roman",
             .points = 12,
@@ -60,12 +66,46 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel) {
     // the player no way to move or close it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(twips(3045, 900, 4920, 3900));
+    setGeometry(Twips(3045, 900, 4920, 3900));
     setFixedSize(size());
     FillBackground(this, kNavy);
     // The window has no title bar to read, and its heading is a plain label.
     setAccessibleName(QStringLiteral("Select a level"));
 
+    MakeLogo();
+    heading_ = MakeLabel(this, {.name = "Label1",
+                                .caption = QStringLiteral("SELECT  LEVEL :"),
+                                .place = Twips(1440, 240, 2775, 375),
+                                .textBgr = kYellow,
+                                .backBgr = kNavy,
+                                .family = "Times New Roman",
+                                .points = 15.75,
+                                .bold = true});
+
+    const ButtonLayout optionRows[] = {OptionRow("Option1", "LEVEL 1", 960),
+                                       OptionRow("Option2", "LEVEL 2", 1560),
+                                       OptionRow("Option3", "LEVEL 3", 2280)};
+    const LabelLayout chancesRows[] = {ChancesRow("Label2", "10 chances", 1080),
+                                       ChancesRow("Label3", " 8 chances", 1680),
+                                       ChancesRow("Label4", " 5 chances", 2400)};
+    for (int i = 0; i < 3; ++i) {
+        levelOptions_[i] = MakeOption(optionRows[i]);
+        chancesLabels_[i] = MakeLabel(this, chancesRows[i]);
+    }
+    // A screen reader reads only the focused option, never the label beside
+    // it, so each option carries its chances in its name.
+    for (int level = 1; level <= 3; ++level)
+        LevelOption(level)->setAccessibleName(LevelOption(level)->text() + QStringLiteral(", ") +
+                                              ChancesLabel(level)->text().trimmed());
+
+    MakeOkButton(std::move(applyLevel));
+
+    setTabOrder(levelOptions_[0], levelOptions_[1]);
+    setTabOrder(levelOptions_[1], levelOptions_[2]);
+    setTabOrder(levelOptions_[2], okButton_);
+}
+
+void LevelWindow::MakeLogo() {
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Image1"));
     // Sharp on a screen of more than one device pixel to a pixel, at the
@@ -73,34 +113,16 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel) {
     const QPixmap picture =
         platform::LoadPictureFile(QString::fromLatin1(kLevelLogoPicture), devicePixelRatioF()).pixmap;
     logo_->setPixmap(picture);
-    logo_->setGeometry(QRect(twips(120, 120, 0, 0).topLeft(), picture.deviceIndependentSize().toSize()));
+    logo_->setGeometry(QRect(Twips(120, 120, 0, 0).topLeft(), picture.deviceIndependentSize().toSize()));
+}
 
-    heading_ = MakeLabel(this, {.name = "Label1",
-                                .caption = QStringLiteral("SELECT  LEVEL :"),
-                                .place = twips(1440, 240, 2775, 375),
-                                .textBgr = 0x00FFFF,
-                                .backBgr = kNavy,
-                                .family = "Times New Roman",
-                                .points = 15.75,
-                                .bold = true});
-
-    levelOptions_[0] = MakeOption("Option1", QStringLiteral("LEVEL 1"), twips(1560, 960, 1335, 495));
-    chancesLabels_[0] = MakeLabel(this, chancesRow("Label2", "10 chances", 1080));
-    levelOptions_[1] = MakeOption("Option2", QStringLiteral("LEVEL 2"), twips(1560, 1560, 1335, 495));
-    chancesLabels_[1] = MakeLabel(this, chancesRow("Label3", " 8 chances", 1680));
-    levelOptions_[2] = MakeOption("Option3", QStringLiteral("LEVEL 3"), twips(1560, 2280, 1335, 495));
-    chancesLabels_[2] = MakeLabel(this, chancesRow("Label4", " 5 chances", 2400));
-    // A screen reader reads only the focused option, never the label beside
-    // it, so each option carries its chances in its name.
-    for (int level = 1; level <= 3; ++level)
-        levelOption(level)->setAccessibleName(levelOption(level)->text() + QStringLiteral(", ") +
-                                              chancesLabel(level)->text().trimmed());
-
-    okButton_ = new QPushButton(QStringLiteral("OK..."), this);
-    okButton_->setObjectName(QStringLiteral("Command1"));
+void LevelWindow::MakeOkButton(std::function<void()> applyLevel) {
+    okButton_ = new QPushButton(this);
     // Read as "OK", not "OK dot dot dot".
-    okButton_->setAccessibleName(QStringLiteral("OK"));
-    okButton_->setGeometry(twips(1680, 3240, 1215, 495));
+    PlaceButton(okButton_, {.name = "Command1",
+                            .caption = "OK...",
+                            .place = Twips(1680, 3240, 1215, 495),
+                            .accessibleName = "OK"});
     // The button keeps the desktop's own colours, not the window's navy.
     QPalette standard = okButton_->palette();
     const QPalette desktop = QApplication::palette(okButton_);
@@ -109,18 +131,12 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel) {
     okButton_->setPalette(standard);
     okButton_->setDefault(true);
     connect(okButton_, &QPushButton::clicked, this, [applyLevel = std::move(applyLevel)] { applyLevel(); });
-
-    setTabOrder(levelOptions_[0], levelOptions_[1]);
-    setTabOrder(levelOptions_[1], levelOptions_[2]);
-    setTabOrder(levelOptions_[2], okButton_);
 }
 
-QRadioButton* LevelWindow::MakeOption(const char* name, const QString& caption, const QRect& place) {
-    auto* option = new OptionButton(caption, this);
-    option->setObjectName(QString::fromLatin1(name));
-    option->setGeometry(place);
-    option->setFont(LayoutFont("Times New Roman", 12, true, false));
-    SetTextColor(option, 0x80FFFF);
+QRadioButton* LevelWindow::MakeOption(const ButtonLayout& row) {
+    auto* option = new OptionButton(this);
+    PlaceButton(option, row);
+    SetTextColor(option, kLightYellow);
     FillBackground(option, kNavy);
     // Options that share a parent already form one exclusive group; none is
     // selected until the focus or the player selects one.
@@ -131,7 +147,7 @@ QRadioButton* LevelWindow::MakeOption(const char* name, const QString& caption, 
 int LevelWindow::SelectedLevel() const {
     // The options are asked in order and the first selected one decides.
     for (int level = 1; level <= 3; ++level)
-        if (levelOption(level)->isChecked())
+        if (LevelOption(level)->isChecked())
             return level;
     return 0;
 }

@@ -17,6 +17,8 @@ class QRadioButton;
 
 namespace kivra {
 
+struct ButtonLayout;
+
 class LevelWindow : public QWidget {
     Q_OBJECT
 public:
@@ -29,11 +31,11 @@ public:
     void CloseAfterApply();
 
     // `level` is 1 to 3.
-    QRadioButton* levelOption(int level) const { return levelOptions_.at(level - 1); }
-    QLabel* chancesLabel(int level) const { return chancesLabels_.at(level - 1); }
-    QLabel* heading() const { return heading_; }
-    QLabel* logo() const { return logo_; }
-    QPushButton* okButton() const { return okButton_; }
+    QRadioButton* LevelOption(int level) const { return levelOptions_.at(level - 1); }
+    QLabel* ChancesLabel(int level) const { return chancesLabels_.at(level - 1); }
+    QLabel* Heading() const { return heading_; }
+    QLabel* Logo() const { return logo_; }
+    QPushButton* OkButton() const { return okButton_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,7 +43,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QRadioButton* MakeOption(const char* name, const QString& caption, const QRect& place);
+    void MakeLogo();
+    QRadioButton* MakeOption(const ButtonLayout& row);
+    void MakeOkButton(std::function<void()> applyLevel);
 
     QLabel* logo_;
     QLabel* heading_;

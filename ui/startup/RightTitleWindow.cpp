@@ -3,18 +3,16 @@
 
 #include "ui/startup/RightTitleWindow.h"
 
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 
 namespace kivra {
-
-using platform::twips;
 
 // The title label is wider than the window; the window's edge cuts it off.
 RightTitleWindow::RightTitleWindow(float screenWidthTwips)
     : TitleWindow("RA", TitleStartLefts(screenWidthTwips).rightWindow,
                   {.title = QStringLiteral("RA?!"),
-                   .titlePlace = twips(0, 120, 2775, 975),
+                   .titlePlace = Twips(0, 120, 2775, 975),
                    .credit = QStringLiteral("AVO"),
-                   .creditPlace = twips(0, 1080, 615, 375)}) {}
+                   .creditPlace = Twips(0, 1080, 615, 375)}) {}
 
 } // namespace kivra

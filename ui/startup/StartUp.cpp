@@ -22,19 +22,19 @@ StartUp::~StartUp() {
     delete rightTitle_.data();
 }
 
-LeftTitleWindow* StartUp::leftTitle() const {
+LeftTitleWindow* StartUp::LeftTitle() const {
     return leftTitle_;
 }
 
-RightTitleWindow* StartUp::rightTitle() const {
+RightTitleWindow* StartUp::RightTitle() const {
     return rightTitle_;
 }
 
-LevelWindow* StartUp::levelWindow() const {
+LevelWindow* StartUp::CurrentLevelWindow() const {
     return levelWindow_;
 }
 
-MainWindow* StartUp::mainWindow() const {
+MainWindow* StartUp::CurrentMainWindow() const {
     return mainWindow_.get();
 }
 

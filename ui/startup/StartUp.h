@@ -41,16 +41,16 @@ public:
     // A saved game named on the command line, as an absolute path: the first
     // applied level opens it as OPEN would, and then it is cleared.
     void SetSavedGameToOpen(const QString& path) { savedGameToOpen_ = path; }
-    const QString& savedGameToOpen() const { return savedGameToOpen_; }
+    const QString& SavedGameToOpen() const { return savedGameToOpen_; }
 
     // The windows, each null until made and again once closed.
-    LeftTitleWindow* leftTitle() const;
-    RightTitleWindow* rightTitle() const;
-    LevelWindow* levelWindow() const;
-    MainWindow* mainWindow() const;
+    LeftTitleWindow* LeftTitle() const;
+    RightTitleWindow* RightTitle() const;
+    LevelWindow* CurrentLevelWindow() const;
+    MainWindow* CurrentMainWindow() const;
 
-    GameState& game() { return game_; }
-    const GameState& game() const { return game_; }
+    GameState& Game() { return game_; }
+    const GameState& Game() const { return game_; }
 
 private:
     GameState game_;

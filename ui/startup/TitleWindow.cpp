@@ -4,8 +4,8 @@
 #include "ui/startup/TitleWindow.h"
 
 #include "platform/PlatformChoice.h"
-#include "platform/Twips.h"
-#include "ui/Labels.h"
+#include "ui/Look.h"
+#include "ui/Twips.h"
 
 #include <QLabel>
 
@@ -15,7 +15,7 @@ namespace kivra {
 
 namespace {
 
-int nearestPixel(float t) {
+int NearestPixel(float t) {
     return int(std::lround(double(t) / platform::kTwipsPerPixel));
 }
 
@@ -30,23 +30,23 @@ TitleWindow::TitleWindow(const char* name, float left, const TitleLabels& labels
     setObjectName(QString::fromLatin1(name));
     platform::BypassWindowManager(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(nearestPixel(kTitleWidth), nearestPixel(kTitleHeight));
-    FillBackground(this, kTitleBackground);
+    setFixedSize(NearestPixel(kTitleWidth), NearestPixel(kTitleHeight));
+    FillBackground(this, kNavy);
     SetLeft(left);
     // The two titles look alike, and so do the two halves of the credit line,
     // which must read as one line when the windows meet.
     titleLabel_ = MakeLabel(this, {.name = "Label1",
                                    .caption = labels.title,
                                    .place = labels.titlePlace,
-                                   .textBgr = 0x80FFFF,
-                                   .backBgr = kTitleBackground,
+                                   .textBgr = kLightYellow,
+                                   .backBgr = kNavy,
                                    .family = "Highlight LET",
                                    .points = 48,
                                    .bold = true});
     creditLabel_ = MakeLabel(this, {.name = "Label2",
                                     .caption = labels.credit,
                                     .place = labels.creditPlace,
-                                    .textBgr = 0x80FFFF,
+                                    .textBgr = kLightYellow,
                                     .backBgr = std::nullopt,
                                     .family = "Times New Roman",
                                     .points = 15.75,
@@ -57,7 +57,7 @@ TitleWindow::TitleWindow(const char* name, float left, const TitleLabels& labels
 
 void TitleWindow::SetLeft(float twips) {
     left_ = twips;
-    move(nearestPixel(left_), nearestPixel(kTitleTop));
+    move(NearestPixel(left_), NearestPixel(kTitleTop));
 }
 
 float TitleWindow::Width() const {

@@ -20,7 +20,6 @@ namespace kivra {
 inline constexpr float kTitleTop = 3450;
 inline constexpr float kTitleWidth = 2700;
 inline constexpr float kTitleHeight = 1470;
-inline constexpr unsigned kTitleBackground = 0x800000;
 
 // Where the two windows start on a screen W twips wide: as far from its
 // middle as on the 12000-twip screen the layout was drawn for (-2580 and
@@ -49,8 +48,8 @@ public:
     void SetLeft(float twips);
     float Width() const;
 
-    QLabel* titleLabel() const { return titleLabel_; }
-    QLabel* creditLabel() const { return creditLabel_; }
+    QLabel* TitleLabel() const { return titleLabel_; }
+    QLabel* CreditLabel() const { return creditLabel_; }
 
 protected:
     // `name` is the window's object name.

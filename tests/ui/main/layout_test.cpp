@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 
 #include "assets/LayoutPictures.h"
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -20,9 +20,6 @@
 
 namespace kivra::test {
 namespace {
-
-using platform::colorFromBgr;
-using platform::twips;
 
 enum class Kind { Button, Label, Picture };
 
@@ -49,35 +46,35 @@ constexpr bool kBorder = true;
 // The layout, in its stacking order: earlier rows lie above later ones.
 // clang-format off
 const Row kLayout[] = {
-    {"Command1", Kind::Button, twips(0, 2600, 1335, 1300), "Change LEVEL", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
-    {"cmdg", Kind::Button, twips(5640, 6840, 3495, 1455), "", {}, {}, nullptr, 0, false, false, kShown, false},
-    {"cmdno", Kind::Button, twips(3000, 5640, 615, 495), "NO", 0x008080, {}, "Pump Demi Bold LET", 12, false, false, false, false},
-    {"cmdyes", Kind::Button, twips(2280, 5640, 615, 495), "YES", 0x008080, {}, "Pump Demi Bold LET", 12, false, false, false, false},
-    {"Cmddel", Kind::Button, twips(4680, 5880, 2655, 615), "DEL", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"cmd1", Kind::Button, twips(4680, 3060, 1575, 615), "1", 0x008080, {}, "Smudger LET", 24, kBold, false, kShown, false},
-    {"Cmd4", Kind::Button, twips(4680, 3960, 1575, 615), "4", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"Cmd7", Kind::Button, twips(4680, 4920, 1575, 615), "7", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"Cmd6", Kind::Button, twips(8520, 3960, 1575, 615), "6", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"Cmd5", Kind::Button, twips(6600, 3960, 1575, 615), "5", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"cmd3", Kind::Button, twips(8520, 3060, 1575, 615), "3", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"Cmd0", Kind::Button, twips(7560, 5880, 2535, 615), "0", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"Cmd9", Kind::Button, twips(8520, 4920, 1575, 615), "9", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"Cmd8", Kind::Button, twips(6600, 4920, 1575, 615), "8", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"cmd2", Kind::Button, twips(6600, 3060, 1575, 615), "2", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
-    {"Command3", Kind::Button, twips(0, 3900, 1335, 1300), "EXIT", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
-    {"cmdSave", Kind::Button, twips(0, 1300, 1335, 1300), "SAVE", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
-    {"cmdopen", Kind::Button, twips(0, 0, 1335, 1300), "OPEN", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
-    {"Image4", Kind::Picture, twips(9600, 1080, 480, 480), "", {}, {}, nullptr, 0, false, false, false, false},
-    {"Image3", Kind::Picture, twips(9600, 1080, 480, 480), "", {}, {}, nullptr, 0, false, false, false, false},
-    {"Label7", Kind::Label, twips(4320, 360, 1935, 375), "CHANCES", {}, 0x00FFFF, "Small Fonts", 15.75, kBold, kItalic, kShown, false},
-    {"txtch", Kind::Label, twips(6600, 120, 1335, 855), "10", 0x404040, 0x00FF00, "Flat Brush", 41.25, kBold, false, kShown, kBorder},
-    {"Label5", Kind::Label, twips(5160, 1680, 4215, 855), "", 0x404040, 0x00FF00, "Flat Brush", 36, kBold, false, kShown, kBorder},
-    {"txtfrmto", Kind::Label, twips(5160, 1080, 4215, 495), "     FROM 1 TO 100", 0x404040, 0x00FF00, "Victorian LET", 20.25, kBold, false, kShown, kBorder},
-    {"Label3", Kind::Label, twips(10560, 120, 1335, 8655), "K I V R A ? ", {}, 0x00FFFF, "Westwood LET", 72, kBold, kItalic, kShown, false},
-    {"Label2", Kind::Label, twips(1440, -120, 975, 5295), "K I V R A ?", {}, 0x00FFFF, "Westwood LET", 44.25, kBold, kItalic, kShown, false},
-    {"Label1", Kind::Label, twips(2280, 3720, 1815, 1695), "", 0xFFFFFF, 0x000000, "Short Hand", 20.25, kBold, kItalic, false, false},
-    {"Image2", Kind::Picture, twips(1800, 3360, 2775, 3615), "", {}, {}, nullptr, 0, false, false, false, false},
-    {"ass", Kind::Picture, twips(0, 5040, 3300, 3930), "", {}, {}, nullptr, 0, false, false, kShown, false},
+    {"Command1", Kind::Button, Twips(0, 2600, 1335, 1300), "Change LEVEL", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
+    {"cmdg", Kind::Button, Twips(5640, 6840, 3495, 1455), "", {}, {}, nullptr, 0, false, false, kShown, false},
+    {"cmdno", Kind::Button, Twips(3000, 5640, 615, 495), "NO", 0x008080, {}, "Pump Demi Bold LET", 12, false, false, false, false},
+    {"cmdyes", Kind::Button, Twips(2280, 5640, 615, 495), "YES", 0x008080, {}, "Pump Demi Bold LET", 12, false, false, false, false},
+    {"Cmddel", Kind::Button, Twips(4680, 5880, 2655, 615), "DEL", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"cmd1", Kind::Button, Twips(4680, 3060, 1575, 615), "1", 0x008080, {}, "Smudger LET", 24, kBold, false, kShown, false},
+    {"Cmd4", Kind::Button, Twips(4680, 3960, 1575, 615), "4", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"Cmd7", Kind::Button, Twips(4680, 4920, 1575, 615), "7", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"Cmd6", Kind::Button, Twips(8520, 3960, 1575, 615), "6", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"Cmd5", Kind::Button, Twips(6600, 3960, 1575, 615), "5", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"cmd3", Kind::Button, Twips(8520, 3060, 1575, 615), "3", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"Cmd0", Kind::Button, Twips(7560, 5880, 2535, 615), "0", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"Cmd9", Kind::Button, Twips(8520, 4920, 1575, 615), "9", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"Cmd8", Kind::Button, Twips(6600, 4920, 1575, 615), "8", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"cmd2", Kind::Button, Twips(6600, 3060, 1575, 615), "2", 0x008080, {}, "Smudger LET", 26.25, kBold, false, kShown, false},
+    {"Command3", Kind::Button, Twips(0, 3900, 1335, 1300), "EXIT", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
+    {"cmdSave", Kind::Button, Twips(0, 1300, 1335, 1300), "SAVE", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
+    {"cmdopen", Kind::Button, Twips(0, 0, 1335, 1300), "OPEN", 0xC0C000, {}, "Times New Roman", 15.75, kBold, false, kShown, false},
+    {"Image4", Kind::Picture, Twips(9600, 1080, 480, 480), "", {}, {}, nullptr, 0, false, false, false, false},
+    {"Image3", Kind::Picture, Twips(9600, 1080, 480, 480), "", {}, {}, nullptr, 0, false, false, false, false},
+    {"Label7", Kind::Label, Twips(4320, 360, 1935, 375), "CHANCES", {}, 0x00FFFF, "Small Fonts", 15.75, kBold, kItalic, kShown, false},
+    {"txtch", Kind::Label, Twips(6600, 120, 1335, 855), "10", 0x404040, 0x00FF00, "Flat Brush", 41.25, kBold, false, kShown, kBorder},
+    {"Label5", Kind::Label, Twips(5160, 1680, 4215, 855), "", 0x404040, 0x00FF00, "Flat Brush", 36, kBold, false, kShown, kBorder},
+    {"txtfrmto", Kind::Label, Twips(5160, 1080, 4215, 495), "     FROM 1 TO 100", 0x404040, 0x00FF00, "Victorian LET", 20.25, kBold, false, kShown, kBorder},
+    {"Label3", Kind::Label, Twips(10560, 120, 1335, 8655), "K I V R A ? ", {}, 0x00FFFF, "Westwood LET", 72, kBold, kItalic, kShown, false},
+    {"Label2", Kind::Label, Twips(1440, -120, 975, 5295), "K I V R A ?", {}, 0x00FFFF, "Westwood LET", 44.25, kBold, kItalic, kShown, false},
+    {"Label1", Kind::Label, Twips(2280, 3720, 1815, 1695), "", 0xFFFFFF, 0x000000, "Short Hand", 20.25, kBold, kItalic, false, false},
+    {"Image2", Kind::Picture, Twips(1800, 3360, 2775, 3615), "", {}, {}, nullptr, 0, false, false, false, false},
+    {"ass", Kind::Picture, Twips(0, 5040, 3300, 3930), "", {}, {}, nullptr, 0, false, false, kShown, false},
 };
 // clang-format on
 
@@ -119,7 +116,7 @@ TEST_F(LayoutTest, EveryControlIsPlacedCaptionedColouredAndShownAsTheTableSays) 
             ASSERT_NE(button, nullptr);
             EXPECT_EQ(button->text(), QString::fromLatin1(row.caption));
             if (row.background) {
-                EXPECT_EQ(FaceColour(button), colorFromBgr(*row.background));
+                EXPECT_EQ(FaceColour(button), ColorFromBgr(*row.background));
             }
             break;
         }
@@ -129,10 +126,10 @@ TEST_F(LayoutTest, EveryControlIsPlacedCaptionedColouredAndShownAsTheTableSays) 
             EXPECT_EQ(label->text(), QString::fromLatin1(row.caption));
             EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
             EXPECT_TRUE(label->wordWrap());
-            EXPECT_EQ(label->palette().color(QPalette::WindowText), colorFromBgr(*row.text));
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), ColorFromBgr(*row.text));
             EXPECT_EQ(label->autoFillBackground(), row.background.has_value());
             if (row.background) {
-                EXPECT_EQ(FaceColour(label), colorFromBgr(*row.background));
+                EXPECT_EQ(FaceColour(label), ColorFromBgr(*row.background));
             }
             EXPECT_EQ(label->frameWidth() > 0, row.border);
             break;
@@ -157,7 +154,7 @@ TEST_F(LayoutTest, WindowIsBorderlessFixedAtTheCornerWithItsCaptionIconAndBackgr
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KIVRA"));
     EXPECT_FALSE(window->windowIcon().isNull());
     // a spot below the keypad that no control covers
-    EXPECT_EQ(window->grab().toImage().pixelColor(300, 575), colorFromBgr(0x80251E));
+    EXPECT_EQ(window->grab().toImage().pixelColor(300, 575), ColorFromBgr(0x80251E));
 }
 
 TEST_F(LayoutTest, FeedbackTimerIsStoppedAtTwoSeconds) {

@@ -39,7 +39,7 @@ protected:
     // keyboard, as a player's Enter would find it.
     LevelWindow* Open() {
         startUp.OpenLevelWindow();
-        LevelWindow* window = startUp.levelWindow();
+        LevelWindow* window = startUp.CurrentLevelWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         return window;
     }
@@ -53,9 +53,10 @@ protected:
     static void DeleteClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     QWidget* MainControl(const char* name) {
-        EXPECT_TRUE(startUp.mainWindow());
-        return startUp.mainWindow() ? startUp.mainWindow()->findChild<QWidget*>(QString::fromLatin1(name))
-                                    : nullptr;
+        EXPECT_TRUE(startUp.CurrentMainWindow());
+        return startUp.CurrentMainWindow()
+                   ? startUp.CurrentMainWindow()->findChild<QWidget*>(QString::fromLatin1(name))
+                   : nullptr;
     }
 
     QString MainText(const char* name) {
@@ -80,33 +81,33 @@ TEST_F(LevelWindowTest, OpensWithTheLayoutsTextsAndLevel1SelectedThroughTheFocus
 
     EXPECT_EQ(window->geometry(), QRect(203, 60, 328, 260));
     EXPECT_TRUE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(window->heading()->text(), "SELECT  LEVEL :");
-    EXPECT_EQ(window->chancesLabel(1)->text(), "10 chances");
-    EXPECT_EQ(window->chancesLabel(2)->text(), " 8 chances");
-    EXPECT_EQ(window->chancesLabel(3)->text(), " 5 chances");
-    EXPECT_EQ(window->levelOption(1)->text(), "LEVEL 1");
-    EXPECT_EQ(window->levelOption(2)->text(), "LEVEL 2");
-    EXPECT_EQ(window->levelOption(3)->text(), "LEVEL 3");
-    EXPECT_EQ(window->okButton()->text(), "OK...");
-    EXPECT_EQ(window->logo()->pixmap().size(), QSize(80, 65));
-    EXPECT_EQ(window->logo()->geometry(), QRect(8, 8, 80, 65));
+    EXPECT_EQ(window->Heading()->text(), "SELECT  LEVEL :");
+    EXPECT_EQ(window->ChancesLabel(1)->text(), "10 chances");
+    EXPECT_EQ(window->ChancesLabel(2)->text(), " 8 chances");
+    EXPECT_EQ(window->ChancesLabel(3)->text(), " 5 chances");
+    EXPECT_EQ(window->LevelOption(1)->text(), "LEVEL 1");
+    EXPECT_EQ(window->LevelOption(2)->text(), "LEVEL 2");
+    EXPECT_EQ(window->LevelOption(3)->text(), "LEVEL 3");
+    EXPECT_EQ(window->OkButton()->text(), "OK...");
+    EXPECT_EQ(window->Logo()->pixmap().size(), QSize(80, 65));
+    EXPECT_EQ(window->Logo()->geometry(), QRect(8, 8, 80, 65));
 
-    EXPECT_EQ(QApplication::focusWidget(), window->levelOption(1));
-    EXPECT_TRUE(window->levelOption(1)->isChecked());
-    EXPECT_FALSE(window->levelOption(2)->isChecked());
-    EXPECT_FALSE(window->levelOption(3)->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), window->LevelOption(1));
+    EXPECT_TRUE(window->LevelOption(1)->isChecked());
+    EXPECT_FALSE(window->LevelOption(2)->isChecked());
+    EXPECT_FALSE(window->LevelOption(3)->isChecked());
 
     // Every option is a Tab stop of its own, and reaching one selects it.
-    const std::vector<QWidget*> order{window->levelOption(2), window->levelOption(3), window->okButton(),
-                                      window->levelOption(1)};
+    const std::vector<QWidget*> order{window->LevelOption(2), window->LevelOption(3), window->OkButton(),
+                                      window->LevelOption(1)};
     for (QWidget* expected : order) {
         Press(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), expected) << expected->objectName().toStdString();
     }
-    EXPECT_TRUE(window->levelOption(1)->isChecked());
+    EXPECT_TRUE(window->LevelOption(1)->isChecked());
     Press(Qt::Key_Down);
-    EXPECT_TRUE(window->levelOption(2)->isChecked());
-    EXPECT_FALSE(window->levelOption(1)->isChecked());
+    EXPECT_TRUE(window->LevelOption(2)->isChecked());
+    EXPECT_FALSE(window->LevelOption(1)->isChecked());
 }
 
 struct ChoiceCase {
@@ -136,17 +137,17 @@ TEST_P(LevelChoice, OkAppliesTheSelectedLevelAndStartsARound) {
     if (c.pressEnter)
         Press(c.enterKey);
     else
-        QTest::mouseClick(window->okButton(), Qt::LeftButton);
+        QTest::mouseClick(window->OkButton(), Qt::LeftButton);
     DeleteClosedWindows();
 
-    EXPECT_EQ(startUp.game().chances, c.chances);
-    ASSERT_TRUE(startUp.mainWindow());
-    EXPECT_TRUE(startUp.mainWindow()->isVisible());
+    EXPECT_EQ(startUp.Game().chances, c.chances);
+    ASSERT_TRUE(startUp.CurrentMainWindow());
+    EXPECT_TRUE(startUp.CurrentMainWindow()->isVisible());
     EXPECT_EQ(MainText("txtch"), QString::number(c.chances));
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(startUp.levelWindow(), nullptr);
-    EXPECT_EQ(startUp.game().target, 26);
-    EXPECT_EQ(startUp.game().highBound, Number(100));
+    EXPECT_EQ(startUp.CurrentLevelWindow(), nullptr);
+    EXPECT_EQ(startUp.Game().target, 26);
+    EXPECT_EQ(startUp.Game().highBound, Number(100));
     EXPECT_EQ(fake.clockReads, 2);
     EXPECT_TRUE(fake.messages.empty());
 }
@@ -169,28 +170,28 @@ TEST_F(LevelWindowTest, OkWithoutASelectionAsksForOneAndChangesNothing) {
     LevelWindow* window = Open();
     // The player cannot clear a selection; the test lifts the group's rule
     // for a moment to make the case that ApplyLevel still handles.
-    window->levelOption(1)->setAutoExclusive(false);
-    window->levelOption(1)->setChecked(false);
-    window->levelOption(1)->setAutoExclusive(true);
-    const GameState before = startUp.game();
+    window->LevelOption(1)->setAutoExclusive(false);
+    window->LevelOption(1)->setChecked(false);
+    window->LevelOption(1)->setAutoExclusive(true);
+    const GameState before = startUp.Game();
 
-    QTest::mouseClick(window->okButton(), Qt::LeftButton);
+    QTest::mouseClick(window->OkButton(), Qt::LeftButton);
     DeleteClosedWindows();
 
     EXPECT_EQ(fake.messages, std::vector<QString>{"YOU HAVE TO SELECT ONE"});
-    ASSERT_EQ(startUp.levelWindow(), window);
+    ASSERT_EQ(startUp.CurrentLevelWindow(), window);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(startUp.game(), before);
-    EXPECT_FALSE(startUp.mainWindow());
+    EXPECT_EQ(startUp.Game(), before);
+    EXPECT_FALSE(startUp.CurrentMainWindow());
     EXPECT_EQ(fake.clockReads, 0);
 
-    QTest::mouseClick(window->levelOption(2), Qt::LeftButton);
-    QTest::mouseClick(window->okButton(), Qt::LeftButton);
+    QTest::mouseClick(window->LevelOption(2), Qt::LeftButton);
+    QTest::mouseClick(window->OkButton(), Qt::LeftButton);
 
     EXPECT_EQ(fake.messages.size(), 1u);
-    EXPECT_EQ(startUp.game().chances, 8);
-    ASSERT_TRUE(startUp.mainWindow());
-    EXPECT_TRUE(startUp.mainWindow()->isVisible());
+    EXPECT_EQ(startUp.Game().chances, 8);
+    ASSERT_TRUE(startUp.CurrentMainWindow());
+    EXPECT_TRUE(startUp.CurrentMainWindow()->isVisible());
     EXPECT_EQ(fake.clockReads, 2);
 }
 
@@ -203,7 +204,7 @@ TEST_F(LevelWindowTest, OffersNoWayOutButOk) {
 
     ASSERT_FALSE(window.isNull());
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(startUp.mainWindow());
+    EXPECT_FALSE(startUp.CurrentMainWindow());
 }
 
 // Records, at each show of the main window and each hide of the level window,
@@ -244,27 +245,27 @@ TEST_F(LevelWindowTest, ChangeLevelOpensAFreshWindowAndASecondClickShowsTheSameO
     // Proves a fresh opening selects "LEVEL 1" whatever was chosen before,
     // and a second Change LEVEL neither makes a new window nor resets it.
     QPointer<LevelWindow> first = Open();
-    QTest::mouseClick(first->levelOption(3), Qt::LeftButton);
-    QTest::mouseClick(first->okButton(), Qt::LeftButton);
+    QTest::mouseClick(first->LevelOption(3), Qt::LeftButton);
+    QTest::mouseClick(first->OkButton(), Qt::LeftButton);
     DeleteClosedWindows();
-    ASSERT_EQ(startUp.game().chances, 5);
+    ASSERT_EQ(startUp.Game().chances, 5);
 
     ClickMain("Command1");
-    QPointer<LevelWindow> second = startUp.levelWindow();
+    QPointer<LevelWindow> second = startUp.CurrentLevelWindow();
     ASSERT_TRUE(second);
     EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(second->levelOption(1)->isChecked());
-    EXPECT_FALSE(second->levelOption(3)->isChecked());
+    EXPECT_TRUE(second->LevelOption(1)->isChecked());
+    EXPECT_FALSE(second->LevelOption(3)->isChecked());
 
-    QTest::mouseClick(second->levelOption(3), Qt::LeftButton);
+    QTest::mouseClick(second->LevelOption(3), Qt::LeftButton);
     ClickMain("Command1");
     DeleteClosedWindows();
 
-    EXPECT_EQ(startUp.levelWindow(), second.data());
+    EXPECT_EQ(startUp.CurrentLevelWindow(), second.data());
     EXPECT_TRUE(second->isVisible());
-    EXPECT_TRUE(second->levelOption(3)->isChecked());
-    EXPECT_FALSE(second->levelOption(1)->isChecked());
-    EXPECT_EQ(startUp.game().chances, 5);
+    EXPECT_TRUE(second->LevelOption(3)->isChecked());
+    EXPECT_FALSE(second->LevelOption(1)->isChecked());
+    EXPECT_EQ(startUp.Game().chances, 5);
 }
 
 TEST_F(LevelWindowTest, TheMainWindowStaysUsableWhileChangeLevelHasTheLevelWindowOpen) {
@@ -274,18 +275,18 @@ TEST_F(LevelWindowTest, TheMainWindowStaysUsableWhileChangeLevelHasTheLevelWindo
     Press(Qt::Key_Return);
     DeleteClosedWindows();
     ClickMain("Command1");
-    ASSERT_TRUE(startUp.levelWindow() && startUp.levelWindow()->isVisible());
+    ASSERT_TRUE(startUp.CurrentLevelWindow() && startUp.CurrentLevelWindow()->isVisible());
 
     ClickMain("cmd2");
     ClickMain("Cmd7");
 
     EXPECT_EQ(MainText("Label5"), "27");
-    EXPECT_EQ(startUp.mainWindow()->Entry(), 27);
-    EXPECT_TRUE(startUp.levelWindow()->isVisible());
+    EXPECT_EQ(startUp.CurrentMainWindow()->Entry(), 27);
+    EXPECT_TRUE(startUp.CurrentLevelWindow()->isVisible());
 
-    QTest::mouseClick(startUp.levelWindow()->levelOption(2), Qt::LeftButton);
-    QTest::mouseClick(startUp.levelWindow()->okButton(), Qt::LeftButton);
-    EXPECT_EQ(startUp.game().chances, 8);
+    QTest::mouseClick(startUp.CurrentLevelWindow()->LevelOption(2), Qt::LeftButton);
+    QTest::mouseClick(startUp.CurrentLevelWindow()->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(startUp.Game().chances, 8);
     EXPECT_EQ(MainText("txtch"), "8");
 }
 
@@ -298,13 +299,13 @@ TEST_F(LevelWindowTest, AScreenReaderHearsTheWindowEachLevelWithItsChancesAndOk)
         return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<not accessible>");
     };
     EXPECT_EQ(nameOf(window), "Select a level");
-    EXPECT_EQ(nameOf(window->levelOption(1)), "LEVEL 1, 10 chances");
-    EXPECT_EQ(nameOf(window->levelOption(2)), "LEVEL 2, 8 chances");
-    EXPECT_EQ(nameOf(window->levelOption(3)), "LEVEL 3, 5 chances");
-    EXPECT_EQ(nameOf(window->okButton()), "OK");
-    EXPECT_EQ(window->okButton()->text(), "OK...");
-    EXPECT_EQ(window->levelOption(2)->text(), "LEVEL 2");
-    EXPECT_EQ(window->chancesLabel(2)->text(), " 8 chances");
+    EXPECT_EQ(nameOf(window->LevelOption(1)), "LEVEL 1, 10 chances");
+    EXPECT_EQ(nameOf(window->LevelOption(2)), "LEVEL 2, 8 chances");
+    EXPECT_EQ(nameOf(window->LevelOption(3)), "LEVEL 3, 5 chances");
+    EXPECT_EQ(nameOf(window->OkButton()), "OK");
+    EXPECT_EQ(window->OkButton()->text(), "OK...");
+    EXPECT_EQ(window->LevelOption(2)->text(), "LEVEL 2");
+    EXPECT_EQ(window->ChancesLabel(2)->text(), " 8 chances");
 }
 
 } // namespace

@@ -53,7 +53,7 @@ protected:
     // The finale's opening of the level window, then the player's choice.
     void ChooseLevel(Qt::Key key = Qt::Key_Return) {
         startUp.OpenLevelWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(startUp.levelWindow()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(startUp.CurrentLevelWindow()));
         if (key != Qt::Key_Return)
             QTest::keyClick(QApplication::focusWidget(), key);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -61,9 +61,9 @@ protected:
     }
 
     QString MainText(const char* name) {
-        if (!startUp.mainWindow())
+        if (!startUp.CurrentMainWindow())
             return QStringLiteral("<no main window>");
-        auto* label = startUp.mainWindow()->findChild<QLabel*>(QString::fromLatin1(name));
+        auto* label = startUp.CurrentMainWindow()->findChild<QLabel*>(QString::fromLatin1(name));
         return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
     }
 
@@ -83,20 +83,20 @@ TEST_F(OpenAtStart, TheFileIsOpenedAfterTheRoundStartAndItsTextsStayOnTheDisplay
 
     EXPECT_EQ(fake.clockReads, 2);
     EXPECT_TRUE(fake.messages.empty()) << fake.messages.front().toStdString();
-    EXPECT_EQ(startUp.game().rounds, 2);
-    EXPECT_EQ(startUp.game().tries, 3);
-    EXPECT_EQ(startUp.game().score.text, std::optional<std::string>("40"));
-    EXPECT_EQ(startUp.game().lowBound, 12);
-    EXPECT_EQ(startUp.game().highBound.text, std::optional<std::string>("57"));
-    EXPECT_EQ(startUp.game().target, 35);
-    EXPECT_EQ(startUp.game().chances, 8);
+    EXPECT_EQ(startUp.Game().rounds, 2);
+    EXPECT_EQ(startUp.Game().tries, 3);
+    EXPECT_EQ(startUp.Game().score.text, std::optional<std::string>("40"));
+    EXPECT_EQ(startUp.Game().lowBound, 12);
+    EXPECT_EQ(startUp.Game().highBound.text, std::optional<std::string>("57"));
+    EXPECT_EQ(startUp.Game().target, 35);
+    EXPECT_EQ(startUp.Game().chances, 8);
     EXPECT_EQ(MainText("txtfrmto"), "FROM 12 TO 57");
     EXPECT_EQ(MainText("txtch"), "5");
-    EXPECT_EQ(startUp.mainWindow()->Entry(), 0);
+    EXPECT_EQ(startUp.CurrentMainWindow()->Entry(), 0);
     EXPECT_EQ(fake.heldFileName, path);
     EXPECT_EQ(fake.busyCalls, (std::vector<bool>{true, false}));
     EXPECT_TRUE(fake.fileRequests.empty());
-    EXPECT_TRUE(startUp.savedGameToOpen().isEmpty());
+    EXPECT_TRUE(startUp.SavedGameToOpen().isEmpty());
     // Spoken as OPEN speaks it, once the file's texts are drawn.
     EXPECT_EQ(fake.steps, (std::vector<QString>{"clock", "clock", "busy on", "busy off", "repaint",
                                                 "announce Game opened. From 12 to 57. 5 chances left."}));
@@ -127,21 +127,21 @@ TEST_P(RefusedAtStart, NamesTheFileInAMessageAndTheNewRoundGoesOn) {
     ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_TRUE(fake.messages.front().contains(path)) << fake.messages.front().toStdString();
     EXPECT_EQ(fake.busyAtMessage, std::vector<bool>{false}) << "the busy pointer showed with the message";
-    EXPECT_EQ(startUp.game().rounds, 0);
-    EXPECT_EQ(startUp.game().tries, 0);
-    EXPECT_EQ(startUp.game().score, Number(0));
-    EXPECT_EQ(startUp.game().lowBound, 0);
-    EXPECT_EQ(startUp.game().highBound, Number(100));
-    EXPECT_EQ(startUp.game().target, 26);
-    EXPECT_EQ(startUp.game().chances, 10);
+    EXPECT_EQ(startUp.Game().rounds, 0);
+    EXPECT_EQ(startUp.Game().tries, 0);
+    EXPECT_EQ(startUp.Game().score, Number(0));
+    EXPECT_EQ(startUp.Game().lowBound, 0);
+    EXPECT_EQ(startUp.Game().highBound, Number(100));
+    EXPECT_EQ(startUp.Game().target, 26);
+    EXPECT_EQ(startUp.Game().chances, 10);
     // The window's starting text, which a round start leaves alone.
     EXPECT_EQ(MainText("txtfrmto"), "     FROM 1 TO 100");
     EXPECT_EQ(MainText("txtch"), "10");
     EXPECT_EQ(fake.heldFileName, path);
     EXPECT_FALSE(fake.busy);
     EXPECT_TRUE(fake.announcements.empty()) << fake.announcements.front().toStdString();
-    ASSERT_TRUE(startUp.mainWindow());
-    EXPECT_TRUE(startUp.mainWindow()->isVisible());
+    ASSERT_TRUE(startUp.CurrentMainWindow());
+    EXPECT_TRUE(startUp.CurrentMainWindow()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -158,16 +158,16 @@ TEST_F(OpenAtStart, OnlyTheFirstAppliedLevelOpensTheFile) {
     const QString path = Write("game.kvr", kWorkedExample);
     startUp.SetSavedGameToOpen(path);
     ChooseLevel();
-    ASSERT_EQ(startUp.game().target, 35);
+    ASSERT_EQ(startUp.Game().target, 35);
     Write("game.kvr", "0\r\n0\r\n0\r\n0\r\n100\r\n77\r\n5\r\n");
 
-    QTest::mouseClick(startUp.mainWindow()->findChild<QPushButton*>(QStringLiteral("Command1")),
+    QTest::mouseClick(startUp.CurrentMainWindow()->findChild<QPushButton*>(QStringLiteral("Command1")),
                       Qt::LeftButton);
     ChooseLevel(Qt::Key_Tab);
 
-    EXPECT_EQ(startUp.game().chances, 8);
-    EXPECT_EQ(startUp.game().target, 26);
-    EXPECT_EQ(startUp.game().tries, 0);
+    EXPECT_EQ(startUp.Game().chances, 8);
+    EXPECT_EQ(startUp.Game().target, 26);
+    EXPECT_EQ(startUp.Game().tries, 0);
     EXPECT_EQ(MainText("txtch"), "8");
     EXPECT_EQ(fake.busyCalls.size(), 2u);
 }
@@ -176,20 +176,20 @@ TEST_F(OpenAtStart, AnOkRefusedForWantOfALevelLeavesTheFileForTheNextOk) {
     // Proves the file waits for a level that is really applied.
     startUp.SetSavedGameToOpen(Write("game.kvr", kWorkedExample));
     startUp.OpenLevelWindow();
-    LevelWindow* window = startUp.levelWindow();
+    LevelWindow* window = startUp.CurrentLevelWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    window->levelOption(1)->setAutoExclusive(false);
-    window->levelOption(1)->setChecked(false);
-    window->levelOption(1)->setAutoExclusive(true);
+    window->LevelOption(1)->setAutoExclusive(false);
+    window->LevelOption(1)->setChecked(false);
+    window->LevelOption(1)->setAutoExclusive(true);
 
-    QTest::mouseClick(window->okButton(), Qt::LeftButton);
+    QTest::mouseClick(window->OkButton(), Qt::LeftButton);
     EXPECT_EQ(fake.messages, std::vector<QString>{"YOU HAVE TO SELECT ONE"});
-    EXPECT_FALSE(startUp.savedGameToOpen().isEmpty());
+    EXPECT_FALSE(startUp.SavedGameToOpen().isEmpty());
     EXPECT_TRUE(fake.busyCalls.empty());
 
-    QTest::mouseClick(window->levelOption(3), Qt::LeftButton);
-    QTest::mouseClick(window->okButton(), Qt::LeftButton);
-    EXPECT_EQ(startUp.game().target, 35);
+    QTest::mouseClick(window->LevelOption(3), Qt::LeftButton);
+    QTest::mouseClick(window->OkButton(), Qt::LeftButton);
+    EXPECT_EQ(startUp.Game().target, 35);
     EXPECT_EQ(MainText("txtfrmto"), "FROM 12 TO 57");
     EXPECT_EQ(fake.messages.size(), 1u);
 }

@@ -73,25 +73,25 @@ TEST(TitleWindows, MainPlacesBothWindowsAtTheScreenEdgesWithTheCreditHidden) {
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
 
-    ASSERT_TRUE(startUp.leftTitle() && startUp.rightTitle());
-    EXPECT_EQ(startUp.leftTitle()->Left(), -2580.0f);
-    EXPECT_EQ(startUp.rightTitle()->Left(), 11850.0f);
-    EXPECT_EQ(startUp.leftTitle()->geometry(), QRect(-172, 230, 180, 98));
-    EXPECT_EQ(startUp.rightTitle()->geometry(), QRect(790, 230, 180, 98));
-    EXPECT_TRUE(startUp.leftTitle()->isVisible());
-    EXPECT_TRUE(startUp.rightTitle()->isVisible());
-    EXPECT_TRUE(startUp.leftTitle()->titleLabel()->isVisible());
-    EXPECT_FALSE(startUp.leftTitle()->creditLabel()->isVisible());
-    EXPECT_FALSE(startUp.rightTitle()->creditLabel()->isVisible());
-    EXPECT_EQ(startUp.leftTitle()->titleLabel()->text(), "KIV");
-    EXPECT_EQ(startUp.leftTitle()->creditLabel()->text(), "BY T ");
-    EXPECT_EQ(startUp.rightTitle()->titleLabel()->text(), "RA?!");
-    EXPECT_EQ(startUp.rightTitle()->creditLabel()->text(), "AVO");
-    EXPECT_TRUE(startUp.leftTitle()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
-    EXPECT_TRUE(startUp.rightTitle()->windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_TRUE(startUp.leftTitle()->animationTimer().isActive());
-    EXPECT_EQ(startUp.leftTitle()->animationTimer().interval(), 40);
-    EXPECT_EQ(startUp.levelWindow(), nullptr);
+    ASSERT_TRUE(startUp.LeftTitle() && startUp.RightTitle());
+    EXPECT_EQ(startUp.LeftTitle()->Left(), -2580.0f);
+    EXPECT_EQ(startUp.RightTitle()->Left(), 11850.0f);
+    EXPECT_EQ(startUp.LeftTitle()->geometry(), QRect(-172, 230, 180, 98));
+    EXPECT_EQ(startUp.RightTitle()->geometry(), QRect(790, 230, 180, 98));
+    EXPECT_TRUE(startUp.LeftTitle()->isVisible());
+    EXPECT_TRUE(startUp.RightTitle()->isVisible());
+    EXPECT_TRUE(startUp.LeftTitle()->TitleLabel()->isVisible());
+    EXPECT_FALSE(startUp.LeftTitle()->CreditLabel()->isVisible());
+    EXPECT_FALSE(startUp.RightTitle()->CreditLabel()->isVisible());
+    EXPECT_EQ(startUp.LeftTitle()->TitleLabel()->text(), "KIV");
+    EXPECT_EQ(startUp.LeftTitle()->CreditLabel()->text(), "BY T ");
+    EXPECT_EQ(startUp.RightTitle()->TitleLabel()->text(), "RA?!");
+    EXPECT_EQ(startUp.RightTitle()->CreditLabel()->text(), "AVO");
+    EXPECT_TRUE(startUp.LeftTitle()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
+    EXPECT_TRUE(startUp.RightTitle()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(startUp.LeftTitle()->AnimationTimer().isActive());
+    EXPECT_EQ(startUp.LeftTitle()->AnimationTimer().interval(), 40);
+    EXPECT_EQ(startUp.CurrentLevelWindow(), nullptr);
 }
 
 TEST(TitleWindows, ATickKeepsTheLeftInExactTwipsAndMovesTheWindowToTheNearestPixel) {
@@ -101,17 +101,17 @@ TEST(TitleWindows, ATickKeepsTheLeftInExactTwipsAndMovesTheWindowToTheNearestPix
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
 
-    startUp.leftTitle()->AnimationTick();
-    EXPECT_EQ(startUp.leftTitle()->Left(), -2530.0f);
-    EXPECT_EQ(startUp.leftTitle()->x(), -169); // -168.67
-    EXPECT_EQ(startUp.rightTitle()->Left(), 11800.0f);
-    EXPECT_EQ(startUp.rightTitle()->x(), 787); // 786.67
-    startUp.leftTitle()->AnimationTick();
-    startUp.leftTitle()->AnimationTick();
-    EXPECT_EQ(startUp.leftTitle()->Left(), -2430.0f);
-    EXPECT_EQ(startUp.leftTitle()->x(), -162);
-    EXPECT_EQ(startUp.rightTitle()->x(), 780);
-    EXPECT_EQ(startUp.leftTitle()->y(), 230);
+    startUp.LeftTitle()->AnimationTick();
+    EXPECT_EQ(startUp.LeftTitle()->Left(), -2530.0f);
+    EXPECT_EQ(startUp.LeftTitle()->x(), -169); // -168.67
+    EXPECT_EQ(startUp.RightTitle()->Left(), 11800.0f);
+    EXPECT_EQ(startUp.RightTitle()->x(), 787); // 786.67
+    startUp.LeftTitle()->AnimationTick();
+    startUp.LeftTitle()->AnimationTick();
+    EXPECT_EQ(startUp.LeftTitle()->Left(), -2430.0f);
+    EXPECT_EQ(startUp.LeftTitle()->x(), -162);
+    EXPECT_EQ(startUp.RightTitle()->x(), 780);
+    EXPECT_EQ(startUp.LeftTitle()->y(), 230);
 }
 
 struct MeetingCase {
@@ -140,8 +140,8 @@ TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
     fake.screenWidthTwips = c.screenWidth;
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
-    QPointer<LeftTitleWindow> kiv = startUp.leftTitle();
-    QPointer<RightTitleWindow> ra = startUp.rightTitle();
+    QPointer<LeftTitleWindow> kiv = startUp.LeftTitle();
+    QPointer<RightTitleWindow> ra = startUp.RightTitle();
     float kivAtFinale = 0;
     float raAtFinale = 0;
     fake.onSound = [&](const QString&) {
@@ -192,11 +192,11 @@ TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCent
     fake.screenWidthTwips = c.screenWidth;
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
-    ASSERT_TRUE(startUp.leftTitle() && startUp.rightTitle());
-    EXPECT_EQ(startUp.leftTitle()->Left(), c.kivLeft);
-    EXPECT_EQ(startUp.rightTitle()->Left(), c.raLeft);
-    EXPECT_EQ(startUp.leftTitle()->geometry(), c.kivWindow);
-    EXPECT_EQ(startUp.rightTitle()->geometry(), c.raWindow);
+    ASSERT_TRUE(startUp.LeftTitle() && startUp.RightTitle());
+    EXPECT_EQ(startUp.LeftTitle()->Left(), c.kivLeft);
+    EXPECT_EQ(startUp.RightTitle()->Left(), c.raLeft);
+    EXPECT_EQ(startUp.LeftTitle()->geometry(), c.kivWindow);
+    EXPECT_EQ(startUp.RightTitle()->geometry(), c.raWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -220,14 +220,14 @@ TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
 
     EXPECT_TRUE(kiv.TimerEnabled());
     EXPECT_EQ(kiv.TimerInterval(), 0);
-    EXPECT_FALSE(kiv.animationTimer().isActive());
+    EXPECT_FALSE(kiv.AnimationTimer().isActive());
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(kiv.Left(), -2580.0f);
     EXPECT_EQ(ra.Left(), 11850.0f);
 
     kiv.SetTimerInterval(40);
-    EXPECT_TRUE(kiv.animationTimer().isActive());
+    EXPECT_TRUE(kiv.AnimationTimer().isActive());
     EXPECT_TRUE(QTest::qWaitFor([&] { return kiv.Left() > -2580.0f; }));
     EXPECT_LT(ra.Left(), 11850.0f);
 }
@@ -241,8 +241,8 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     WindowLog log;
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
-    QPointer<LeftTitleWindow> kiv = startUp.leftTitle();
-    QPointer<RightTitleWindow> ra = startUp.rightTitle();
+    QPointer<LeftTitleWindow> kiv = startUp.LeftTitle();
+    QPointer<RightTitleWindow> ra = startUp.RightTitle();
     const QWidget* const kivWindow = kiv;
     const QWidget* const raWindow = ra;
     bool timerStoppedDuringSound = false;
@@ -250,8 +250,8 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     std::vector<QWidget*> paintedBeforeSound;
     fake.onSound = [&](const QString& name) {
         log.entries.push_back(QStringLiteral("sound ") + name);
-        timerStoppedDuringSound = !kiv->TimerEnabled() && !kiv->animationTimer().isActive();
-        creditShownDuringSound = kiv->creditLabel()->isVisible() && ra->creditLabel()->isVisible();
+        timerStoppedDuringSound = !kiv->TimerEnabled() && !kiv->AnimationTimer().isActive();
+        creditShownDuringSound = kiv->CreditLabel()->isVisible() && ra->CreditLabel()->isVisible();
         paintedBeforeSound = fake.repaintedWindows;
     };
     log.entries.clear();
@@ -271,10 +271,10 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     EXPECT_EQ(fake.sounds, std::vector<QString>{"begin.wav"});
     EXPECT_TRUE(kiv.isNull());
     EXPECT_TRUE(ra.isNull());
-    EXPECT_EQ(startUp.leftTitle(), nullptr);
-    EXPECT_EQ(startUp.rightTitle(), nullptr);
-    ASSERT_TRUE(startUp.levelWindow());
-    EXPECT_TRUE(startUp.levelWindow()->isVisible());
+    EXPECT_EQ(startUp.LeftTitle(), nullptr);
+    EXPECT_EQ(startUp.RightTitle(), nullptr);
+    ASSERT_TRUE(startUp.CurrentLevelWindow());
+    EXPECT_TRUE(startUp.CurrentLevelWindow()->isVisible());
 }
 
 TEST(TitleFinale, OpensTheLevelWindowWhenBeginWavIsMissing) {
@@ -287,11 +287,11 @@ TEST(TitleFinale, OpensTheLevelWindowWhenBeginWavIsMissing) {
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
 
-    TickUntilFinale(*startUp.leftTitle(), fake);
+    TickUntilFinale(*startUp.LeftTitle(), fake);
 
     EXPECT_EQ(fake.soundPaths, std::vector<QString>{emptyFolder.path() + "/begin.wav"});
-    ASSERT_TRUE(startUp.levelWindow());
-    EXPECT_TRUE(startUp.levelWindow()->isVisible());
+    ASSERT_TRUE(startUp.CurrentLevelWindow());
+    EXPECT_TRUE(startUp.CurrentLevelWindow()->isVisible());
 }
 
 TEST(TitleFinale, TheRealProgramFolderHoldsBeginWav) {

@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The KIVRA developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Labels.h"
+#include "ui/Look.h"
 
-#include "platform/Twips.h"
+#include "ui/Twips.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
 
 namespace kivra {
-
-using platform::colorFromBgr;
 
 QFont LayoutFont(const char* family, double points, bool bold, bool italic) {
     QFont font(QString::fromLatin1(family));
@@ -25,14 +24,14 @@ void FillBackground(QWidget* widget, quint32 bgr) {
     // A button paints its background in the button role, other widgets in
     // the window role; the widget's own role is the one that shows.
     QPalette palette = widget->palette();
-    palette.setColor(widget->backgroundRole(), colorFromBgr(bgr));
+    palette.setColor(widget->backgroundRole(), ColorFromBgr(bgr));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }
 
 void SetTextColor(QWidget* widget, quint32 bgr) {
     QPalette palette = widget->palette();
-    palette.setColor(widget->foregroundRole(), colorFromBgr(bgr));
+    palette.setColor(widget->foregroundRole(), ColorFromBgr(bgr));
     widget->setPalette(palette);
 }
 
@@ -51,6 +50,17 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
     label->setTextFormat(Qt::PlainText);
     label->setVisible(layout.shown);
     return label;
+}
+
+void PlaceButton(QAbstractButton* button, const ButtonLayout& layout) {
+    button->setText(QString::fromLatin1(layout.caption));
+    button->setObjectName(QString::fromLatin1(layout.name));
+    button->setGeometry(layout.place);
+    if (layout.accessibleName)
+        button->setAccessibleName(QString::fromLatin1(layout.accessibleName));
+    if (layout.family)
+        button->setFont(LayoutFont(layout.family, layout.points, layout.bold, layout.italic));
+    button->setVisible(layout.shown);
 }
 
 } // namespace kivra

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// How the windows look: the colours they use, named once here, and the rows
+// in which a window gives its labels and buttons. One row says where a
+// control stands, how it looks and whether it shows at start, so each row
+// can be checked against the layout at a glance.
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+class QAbstractButton;
+class QLabel;
+class QWidget;
+
+namespace kivra {
+
+// Colours as the layout writes them, 0xBBGGRR.
+inline constexpr quint32 kBlack = 0x000000;
+inline constexpr quint32 kWhite = 0xFFFFFF;
+inline constexpr quint32 kSilver = 0xC0C0C0;      // the face of the picture button
+inline constexpr quint32 kDarkGrey = 0x404040;    // behind the main window's displays
+inline constexpr quint32 kDarkBlue = 0x80251E;    // the main window
+inline constexpr quint32 kNavy = 0x800000;        // the title windows and the level window
+inline constexpr quint32 kTeal = 0xC0C000;        // the command buttons
+inline constexpr quint32 kOlive = 0x008080;       // the keypad and the prompt's buttons
+inline constexpr quint32 kYellow = 0x00FFFF;      // the main window's titles, the level heading
+inline constexpr quint32 kLightYellow = 0x80FFFF; // the title windows' text, the level options
+inline constexpr quint32 kGreen = 0x00FF00;       // the main window's displays
+inline constexpr quint32 kLightGreen = 0x80FF80;  // the chances beside the level options
+
+struct LabelLayout {
+    const char* name;
+    QString caption;
+    QRect place; // logical pixels, written with Twips(left, top, width, height)
+    quint32 textBgr;
+    std::optional<quint32> backBgr; // none: transparent, the window shows through
+    const char* family;
+    double points;
+    bool bold = false;
+    bool italic = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    bool shown = true;
+};
+
+QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout);
+
+// A button's row; its colours are the window's own affair, as a push button
+// of the main window paints them from a style sheet and an option button of
+// the level window from its palette.
+struct ButtonLayout {
+    const char* name;
+    const char* caption;
+    QRect place;                  // logical pixels, written with Twips(left, top, width, height)
+    const char* family = nullptr; // none: the desktop's own font
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+    bool shown = true;
+    const char* accessibleName = nullptr; // none: the caption is read
+};
+
+// Names, places and dresses a button the window has made of the kind it needs.
+void PlaceButton(QAbstractButton* button, const ButtonLayout& layout);
+
+// A window or control filled with one colour behind its children.
+void FillBackground(QWidget* widget, quint32 bgr);
+
+// A text colour for a control, leaving its other colours to its parent.
+void SetTextColor(QWidget* widget, quint32 bgr);
+
+QFont LayoutFont(const char* family, double points, bool bold, bool italic);
+
+} // namespace kivra
