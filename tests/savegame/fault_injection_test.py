@@ -129,7 +129,7 @@ class Run:
 
 def run_driver(driver, scenario, root, injections=(), trace=False):
     """Runs the driver on a fresh folder; `injections` are strace -e inject
-    specifications. Traced runs keep strace's log of every call."""
+    options. Traced runs keep strace's log of every call."""
     folder = scenario.make(root)
     command = [driver, scenario.command, os.path.join(folder, scenario.player_name)]
     log = None
