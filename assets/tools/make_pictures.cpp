@@ -33,7 +33,7 @@ const QColor windowBackground(0x1E, 0x25, 0x80);
 
 struct Palette16 {
     std::vector<QRgb> colours; // always 16 entries
-    int nearest(QRgb c) const {
+    int Nearest(QRgb c) const {
         int best = 0;
         long bestDistance = std::numeric_limits<long>::max();
         for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
@@ -59,7 +59,7 @@ struct IndexedPicture {
     std::vector<bool> transparent;     // top row first
 };
 
-QImage render(const QString& svgPath, int width, int height) {
+QImage Render(const QString& svgPath, int width, int height) {
     QSvgRenderer renderer(svgPath);
     if (!renderer.isValid()) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(svgPath));
@@ -75,7 +75,7 @@ QImage render(const QString& svgPath, int width, int height) {
 
 // Edges that are more than half covered are kept and blended with the window
 // behind them; the rest become transparent through the icon's mask.
-QImage flattenOnWindow(const QImage& image, std::vector<bool>* transparent) {
+QImage FlattenOnWindow(const QImage& image, std::vector<bool>* transparent) {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(windowBackground);
     QPainter painter(&flat);
@@ -93,7 +93,7 @@ QImage flattenOnWindow(const QImage& image, std::vector<bool>* transparent) {
 // A k-means palette, seeded with the most common colour and then the colours
 // that are both common and far from the chosen ones, so small but vivid
 // details (pupils, a red letter) keep a colour of their own.
-Palette16 choosePalette(const std::vector<QImage>& images, const std::vector<std::vector<bool>>& masks) {
+Palette16 ChoosePalette(const std::vector<QImage>& images, const std::vector<std::vector<bool>>& masks) {
     std::map<QRgb, long> counts;
     for (std::size_t i = 0; i < images.size(); ++i) {
         const QImage& image = images[i];
@@ -165,7 +165,7 @@ Palette16 choosePalette(const std::vector<QImage>& images, const std::vector<std
     return palette;
 }
 
-IndexedPicture reduce(const QImage& flat, const std::vector<bool>& mask, const Palette16& palette) {
+IndexedPicture Reduce(const QImage& flat, const std::vector<bool>& mask, const Palette16& palette) {
     IndexedPicture picture;
     picture.width = flat.width();
     picture.height = flat.height();
@@ -174,43 +174,43 @@ IndexedPicture reduce(const QImage& flat, const std::vector<bool>& mask, const P
         for (int x = 0; x < flat.width(); ++x) {
             const bool clear = mask[static_cast<std::size_t>(y * flat.width() + x)];
             picture.indices.push_back(clear ? 0
-                                            : static_cast<std::uint8_t>(palette.nearest(flat.pixel(x, y))));
+                                            : static_cast<std::uint8_t>(palette.Nearest(flat.pixel(x, y))));
         }
     }
     return picture;
 }
 
-void put16(QByteArray& out, unsigned value) {
+void Put16(QByteArray& out, unsigned value) {
     out.append(static_cast<char>(value & 0xFF));
     out.append(static_cast<char>((value >> 8) & 0xFF));
 }
 
-void put32(QByteArray& out, std::uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
+void Put32(QByteArray& out, std::uint32_t value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
 }
 
-int rowBytes(int width, int bitsPerPixel) {
+int RowBytes(int width, int bitsPerPixel) {
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
 // BITMAPINFOHEADER; an icon's image states twice its height, for the mask.
 void putInfoHeader(QByteArray& out, int width, int height, int bitsPerPixel, std::uint32_t imageBytes,
                    bool inIcon) {
-    put32(out, 40);
-    put32(out, static_cast<std::uint32_t>(width));
-    put32(out, static_cast<std::uint32_t>(inIcon ? 2 * height : height));
-    put16(out, 1);
-    put16(out, static_cast<unsigned>(bitsPerPixel));
-    put32(out, 0); // no compression
-    put32(out, imageBytes);
-    put32(out, inIcon ? 0 : 3780); // 96 dots per inch
-    put32(out, inIcon ? 0 : 3780);
-    put32(out, bitsPerPixel == 4 ? 16 : 0);
-    put32(out, 0);
+    Put32(out, 40);
+    Put32(out, static_cast<std::uint32_t>(width));
+    Put32(out, static_cast<std::uint32_t>(inIcon ? 2 * height : height));
+    Put16(out, 1);
+    Put16(out, static_cast<unsigned>(bitsPerPixel));
+    Put32(out, 0); // no compression
+    Put32(out, imageBytes);
+    Put32(out, inIcon ? 0 : 3780); // 96 dots per inch
+    Put32(out, inIcon ? 0 : 3780);
+    Put32(out, bitsPerPixel == 4 ? 16 : 0);
+    Put32(out, 0);
 }
 
-void putPalette(QByteArray& out, const Palette16& palette) {
+void PutPalette(QByteArray& out, const Palette16& palette) {
     for (QRgb c : palette.colours) {
         out.append(static_cast<char>(qBlue(c)));
         out.append(static_cast<char>(qGreen(c)));
@@ -220,9 +220,9 @@ void putPalette(QByteArray& out, const Palette16& palette) {
 }
 
 // Rows bottom first, each padded to four bytes, as both BMP and ICO keep them.
-QByteArray pixels4(const IndexedPicture& picture) {
+QByteArray Pixels4(const IndexedPicture& picture) {
     QByteArray out;
-    const int stride = rowBytes(picture.width, 4);
+    const int stride = RowBytes(picture.width, 4);
     for (int y = picture.height - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
         for (int x = 0; x < picture.width; ++x) {
@@ -234,9 +234,9 @@ QByteArray pixels4(const IndexedPicture& picture) {
     return out;
 }
 
-QByteArray pixels24(const QImage& flat) {
+QByteArray Pixels24(const QImage& flat) {
     QByteArray out;
-    const int stride = rowBytes(flat.width(), 24);
+    const int stride = RowBytes(flat.width(), 24);
     for (int y = flat.height() - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
         for (int x = 0; x < flat.width(); ++x) {
@@ -250,9 +250,9 @@ QByteArray pixels24(const QImage& flat) {
     return out;
 }
 
-QByteArray andMask(const std::vector<bool>& transparent, int width, int height) {
+QByteArray AndMask(const std::vector<bool>& transparent, int width, int height) {
     QByteArray out;
-    const int stride = rowBytes(width, 1);
+    const int stride = RowBytes(width, 1);
     for (int y = height - 1; y >= 0; --y) {
         QByteArray row(stride, '\0');
         for (int x = 0; x < width; ++x) {
@@ -265,7 +265,7 @@ QByteArray andMask(const std::vector<bool>& transparent, int width, int height) 
     return out;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void WriteFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -277,9 +277,9 @@ QByteArray bmpFile(int width, int height, int bitsPerPixel, const QByteArray& pa
                    const QByteArray& pixels) {
     QByteArray out("BM");
     const std::uint32_t offset = 14 + 40 + static_cast<std::uint32_t>(palette.size());
-    put32(out, offset + static_cast<std::uint32_t>(pixels.size()));
-    put32(out, 0);
-    put32(out, offset);
+    Put32(out, offset + static_cast<std::uint32_t>(pixels.size()));
+    Put32(out, 0);
+    Put32(out, offset);
     putInfoHeader(out, width, height, bitsPerPixel, static_cast<std::uint32_t>(pixels.size()), false);
     out.append(palette);
     out.append(pixels);
@@ -292,21 +292,21 @@ struct IconImage {
     QByteArray body; // info header, palette, pixels and mask
 };
 
-IconImage iconImage4(const IndexedPicture& picture, const Palette16& palette) {
-    const QByteArray pixels = pixels4(picture);
-    const QByteArray mask = andMask(picture.transparent, picture.width, picture.height);
+IconImage IconImage4(const IndexedPicture& picture, const Palette16& palette) {
+    const QByteArray pixels = Pixels4(picture);
+    const QByteArray mask = AndMask(picture.transparent, picture.width, picture.height);
     IconImage image{picture.width, 4, {}};
     putInfoHeader(image.body, picture.width, picture.height, 4,
                   static_cast<std::uint32_t>(pixels.size() + mask.size()), true);
-    putPalette(image.body, palette);
+    PutPalette(image.body, palette);
     image.body.append(pixels);
     image.body.append(mask);
     return image;
 }
 
-IconImage iconImage24(const QImage& flat, const std::vector<bool>& transparent) {
-    const QByteArray pixels = pixels24(flat);
-    const QByteArray mask = andMask(transparent, flat.width(), flat.height());
+IconImage IconImage24(const QImage& flat, const std::vector<bool>& transparent) {
+    const QByteArray pixels = Pixels24(flat);
+    const QByteArray mask = AndMask(transparent, flat.width(), flat.height());
     IconImage image{flat.width(), 24, {}};
     putInfoHeader(image.body, flat.width(), flat.height(), 24,
                   static_cast<std::uint32_t>(pixels.size() + mask.size()), true);
@@ -315,21 +315,21 @@ IconImage iconImage24(const QImage& flat, const std::vector<bool>& transparent) 
     return image;
 }
 
-QByteArray icoFile(const std::vector<IconImage>& images) {
+QByteArray IcoFile(const std::vector<IconImage>& images) {
     QByteArray out;
-    put16(out, 0);
-    put16(out, 1); // an icon, not a cursor
-    put16(out, static_cast<unsigned>(images.size()));
+    Put16(out, 0);
+    Put16(out, 1); // an icon, not a cursor
+    Put16(out, static_cast<unsigned>(images.size()));
     std::uint32_t offset = 6 + 16 * static_cast<std::uint32_t>(images.size());
     for (const IconImage& image : images) {
         out.append(static_cast<char>(image.size));
         out.append(static_cast<char>(image.size));
         out.append(static_cast<char>(image.bitsPerPixel == 4 ? 16 : 0));
         out.append('\0');
-        put16(out, 1);
-        put16(out, static_cast<unsigned>(image.bitsPerPixel));
-        put32(out, static_cast<std::uint32_t>(image.body.size()));
-        put32(out, offset);
+        Put16(out, 1);
+        Put16(out, static_cast<unsigned>(image.bitsPerPixel));
+        Put32(out, static_cast<std::uint32_t>(image.body.size()));
+        Put32(out, offset);
         offset += static_cast<std::uint32_t>(image.body.size());
     }
     for (const IconImage& image : images) {
@@ -340,45 +340,45 @@ QByteArray icoFile(const std::vector<IconImage>& images) {
 
 // A drawing may have a version of its own for one size, named like
 // smile_16.svg, where the large one's details would only blur.
-void makeIcon16(const QDir& src, const QString& name, const std::vector<int>& sizes, const QString& out) {
+void MakeIcon16(const QDir& src, const QString& name, const std::vector<int>& sizes, const QString& out) {
     std::vector<QImage> flats;
     std::vector<std::vector<bool>> masks;
     for (int size : sizes) {
         const QString small = src.filePath(QStringLiteral("%1_%2.svg").arg(name).arg(size));
         const QString svg = QFile::exists(small) ? small : src.filePath(name + QStringLiteral(".svg"));
         std::vector<bool> mask;
-        flats.push_back(flattenOnWindow(render(svg, size, size), &mask));
+        flats.push_back(FlattenOnWindow(Render(svg, size, size), &mask));
         masks.push_back(mask);
     }
-    const Palette16 palette = choosePalette(flats, masks);
+    const Palette16 palette = ChoosePalette(flats, masks);
     std::vector<IconImage> images;
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        images.push_back(iconImage4(reduce(flats[i], masks[i], palette), palette));
+        images.push_back(IconImage4(Reduce(flats[i], masks[i], palette), palette));
     }
-    writeFile(out, icoFile(images));
+    WriteFile(out, IcoFile(images));
 }
 
-void makeBmp16(const QString& svg, int width, int height, const QString& out) {
+void MakeBmp16(const QString& svg, int width, int height, const QString& out) {
     std::vector<bool> mask;
-    const QImage flat = flattenOnWindow(render(svg, width, height), &mask);
+    const QImage flat = FlattenOnWindow(Render(svg, width, height), &mask);
     std::fill(mask.begin(), mask.end(), false); // a BMP has no see-through parts
-    const Palette16 palette = choosePalette({flat}, {mask});
+    const Palette16 palette = ChoosePalette({flat}, {mask});
     QByteArray paletteBytes;
-    putPalette(paletteBytes, palette);
-    writeFile(out, bmpFile(width, height, 4, paletteBytes, pixels4(reduce(flat, mask, palette))));
+    PutPalette(paletteBytes, palette);
+    WriteFile(out, bmpFile(width, height, 4, paletteBytes, Pixels4(Reduce(flat, mask, palette))));
 }
 
-void makeBmp24(const QImage& image, const QString& out) {
+void MakeBmp24(const QImage& image, const QString& out) {
     std::vector<bool> mask;
-    const QImage flat = flattenOnWindow(image, &mask);
-    writeFile(out, bmpFile(flat.width(), flat.height(), 24, {}, pixels24(flat)));
+    const QImage flat = FlattenOnWindow(image, &mask);
+    WriteFile(out, bmpFile(flat.width(), flat.height(), 24, {}, Pixels24(flat)));
 }
 
 // The submit button's raised and pressed looks differ only in their bevel and
 // in the face moving one pixel towards the pressed corner.
-QImage buttonFace(const QString& svg, bool pressed, int scale = 1) {
+QImage ButtonFace(const QString& svg, bool pressed, int scale = 1) {
     const int width = 230 * scale, height = 93 * scale, edge = 3 * scale;
-    const QImage face = render(svg, width, height);
+    const QImage face = Render(svg, width, height);
     QImage button(width, height, QImage::Format_ARGB32);
     button.fill(QColor(0x80, 0x80, 0x00));
     QPainter painter(&button);
@@ -405,14 +405,14 @@ QImage buttonFace(const QString& svg, bool pressed, int scale = 1) {
 // The sharp versions for screens of twice the usual pixel density, drawn from
 // the same drawings at twice the size. The run-time pictures keep their
 // sixteen colours, so that both versions look alike; PNG keeps them small.
-void savePng(const QImage& image, const QString& out) {
+void SavePng(const QImage& image, const QString& out) {
     if (!image.save(out, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
         std::exit(1);
     }
 }
 
-QImage toImage(const IndexedPicture& picture, const Palette16& palette) {
+QImage ToImage(const IndexedPicture& picture, const Palette16& palette) {
     QImage image(picture.width, picture.height, QImage::Format_ARGB32);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
@@ -424,19 +424,19 @@ QImage toImage(const IndexedPicture& picture, const Palette16& palette) {
     return image;
 }
 
-void makePng16(const QString& svg, int width, int height, bool seeThrough, const QString& out) {
+void MakePng16(const QString& svg, int width, int height, bool seeThrough, const QString& out) {
     std::vector<bool> mask;
-    const QImage flat = flattenOnWindow(render(svg, width, height), &mask);
+    const QImage flat = FlattenOnWindow(Render(svg, width, height), &mask);
     if (!seeThrough) {
         std::fill(mask.begin(), mask.end(), false);
     }
-    const Palette16 palette = choosePalette({flat}, {mask});
-    savePng(toImage(reduce(flat, mask, palette), palette), out);
+    const Palette16 palette = ChoosePalette({flat}, {mask});
+    SavePng(ToImage(Reduce(flat, mask, palette), palette), out);
 }
 
-void makePng24(const QImage& image, const QString& out) {
+void MakePng24(const QImage& image, const QString& out) {
     std::vector<bool> mask;
-    savePng(flattenOnWindow(image, &mask).convertToFormat(QImage::Format_RGB888), out);
+    SavePng(FlattenOnWindow(image, &mask).convertToFormat(QImage::Format_RGB888), out);
 }
 
 } // namespace
@@ -455,29 +455,29 @@ int main(int argc, char** argv) {
         assets.mkpath(QString::fromLatin1(sub));
     }
 
-    makeBmp16(src.filePath("boss2.svg"), 220, 262, assets.filePath("data/boss2.bmp"));
-    makeIcon16(src, QStringLiteral("smile"), {32, 16}, assets.filePath("data/smile.ico"));
-    makeIcon16(src, QStringLiteral("sad"), {32}, assets.filePath("data/sad.ico"));
+    MakeBmp16(src.filePath("boss2.svg"), 220, 262, assets.filePath("data/boss2.bmp"));
+    MakeIcon16(src, QStringLiteral("smile"), {32, 16}, assets.filePath("data/smile.ico"));
+    MakeIcon16(src, QStringLiteral("sad"), {32}, assets.filePath("data/sad.ico"));
 
     std::vector<bool> mask;
-    const QImage icon = flattenOnWindow(render(src.filePath("kivra.svg"), 72, 72), &mask);
-    writeFile(assets.filePath("layout/kivra.ico"), icoFile({iconImage24(icon, mask)}));
-    makeBmp24(buttonFace(src.filePath("cmdg.svg"), false), assets.filePath("layout/cmdg.bmp"));
-    makeBmp24(buttonFace(src.filePath("cmdg.svg"), true), assets.filePath("layout/cmdg_pressed.bmp"));
-    makeBmp24(render(src.filePath("logo.svg"), 80, 65), assets.filePath("layout/logo.bmp"));
+    const QImage icon = FlattenOnWindow(Render(src.filePath("kivra.svg"), 72, 72), &mask);
+    WriteFile(assets.filePath("layout/kivra.ico"), IcoFile({IconImage24(icon, mask)}));
+    MakeBmp24(ButtonFace(src.filePath("cmdg.svg"), false), assets.filePath("layout/cmdg.bmp"));
+    MakeBmp24(ButtonFace(src.filePath("cmdg.svg"), true), assets.filePath("layout/cmdg_pressed.bmp"));
+    MakeBmp24(Render(src.filePath("logo.svg"), 80, 65), assets.filePath("layout/logo.bmp"));
 
-    makePng16(src.filePath("boss2.svg"), 440, 524, false, assets.filePath("data/boss2@2x.png"));
-    makePng16(src.filePath("smile.svg"), 64, 64, true, assets.filePath("data/smile@2x.png"));
-    makePng16(src.filePath("sad.svg"), 64, 64, true, assets.filePath("data/sad@2x.png"));
+    MakePng16(src.filePath("boss2.svg"), 440, 524, false, assets.filePath("data/boss2@2x.png"));
+    MakePng16(src.filePath("smile.svg"), 64, 64, true, assets.filePath("data/smile@2x.png"));
+    MakePng16(src.filePath("sad.svg"), 64, 64, true, assets.filePath("data/sad@2x.png"));
     // Qt's style sheets, which draw the submit button, look for the sharp
     // picture under the name of the usual one with "@2x" added.
-    makeBmp24(buttonFace(src.filePath("cmdg.svg"), false, 2), assets.filePath("layout/cmdg@2x.bmp"));
-    makeBmp24(buttonFace(src.filePath("cmdg.svg"), true, 2), assets.filePath("layout/cmdg_pressed@2x.bmp"));
-    makePng24(render(src.filePath("logo.svg"), 160, 130), assets.filePath("layout/logo@2x.png"));
+    MakeBmp24(ButtonFace(src.filePath("cmdg.svg"), false, 2), assets.filePath("layout/cmdg@2x.bmp"));
+    MakeBmp24(ButtonFace(src.filePath("cmdg.svg"), true, 2), assets.filePath("layout/cmdg_pressed@2x.bmp"));
+    MakePng24(Render(src.filePath("logo.svg"), 160, 130), assets.filePath("layout/logo@2x.png"));
 
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString name = QStringLiteral("icons/kivra_%1.png").arg(size);
-        if (!render(src.filePath("kivra.svg"), size, size).save(assets.filePath(name), "PNG")) {
+        if (!Render(src.filePath("kivra.svg"), size, size).save(assets.filePath(name), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
             return 1;
         }

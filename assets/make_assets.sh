@@ -6,7 +6,7 @@
 # drawings in src/, the sounds from tools/make_sounds.py. The results are kept
 # in the repository, so the game's build needs neither Python nor this script.
 #
-# Usage: assets/make-assets.sh [BUILD_FOLDER_FOR_THE_PICTURE_MAKER]
+# Usage: assets/make_assets.sh [BUILD_FOLDER_FOR_THE_PICTURE_MAKER]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-${TMPDIR:-/tmp}/kivra-make-pictures}
