@@ -209,3 +209,18 @@ stop_window_manager() {
     fi
     WM_PID=""
 }
+
+# Debian's libfaketime, for runs that stop the program's clock so that every
+# hidden number is known (at 10:00:00 it is 19); the run skips without it.
+# Preload it with: LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-01-01 10:00:00"
+# DONT_FAKE_MONOTONIC=1, which keeps Qt's timers on the real monotonic clock,
+# and, for a sanitizer build, verify_asan_link_order=0 in ASAN_OPTIONS.
+find_faketime() {
+    local candidate
+    FAKETIME_LIB=""
+    for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
+        [ -e "$candidate" ] && FAKETIME_LIB=$candidate && return 0
+    done
+    echo "SKIP: libfaketime is not installed"
+    exit $SKIP
+}

@@ -28,14 +28,7 @@ readonly SKIP=77
 # shellcheck source=../../support/e2e_lib.sh
 source "$(dirname "$0")/../../support/e2e_lib.sh"
 
-FAKETIME_LIB=""
-for candidate in /usr/lib/*/faketime/libfaketime.so.1 /usr/lib/faketime/libfaketime.so.1; do
-    [ -e "$candidate" ] && FAKETIME_LIB=$candidate && break
-done
-if [ -z "$FAKETIME_LIB" ]; then
-    echo "SKIP: libfaketime is not installed"
-    exit $SKIP
-fi
+find_faketime
 
 start_x_server 1280x1024x24
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY

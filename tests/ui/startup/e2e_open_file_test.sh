@@ -20,6 +20,7 @@ readonly SKIP=77
 
 # shellcheck source=../../support/e2e_lib.sh
 source "$(dirname "$0")/../../support/e2e_lib.sh"
+find_faketime
 
 start_x_server 800x600x24
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
@@ -39,9 +40,13 @@ snapshot() {
 }
 
 # Starts the program in the saves folder with the given arguments, and
-# chooses LEVEL 1 with Enter once the level window is up.
+# chooses LEVEL 1 with Enter once the level window is up. The clock stands at
+# 10:00:00, so a new round hides 19: a guess of 5 can only be a miss, which
+# uses a chance, whatever the time of the run.
 start_and_choose_level() {
     (cd "$WORK/saves" && XDG_RUNTIME_DIR="$WORK/runtime" SDL_AUDIODRIVER=dummy \
+        LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-01-01 10:00:00" DONT_FAKE_MONOTONIC=1 \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         exec "$KIVRA" "$@") >"$WORK/kivra.log" 2>&1 &
     APP_PID=$!
     wait_for 40 has_window "$LEVEL_SIZE+203+60" || fail "the level window did not appear"
