@@ -126,6 +126,18 @@ float DesktopServices::ScreenWidthTwips() {
     return float(pixels) * float(kTwipsPerPixel);
 }
 
+QRect DesktopServices::PrimaryScreen() {
+    // Qt's primary screen is the desktop's primary monitor, or the first
+    // monitor it lists where the desktop names none.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 800, 600);
+    // A Wayland compositor puts every window where it likes, whatever place
+    // the program asks for; the places stay as on one monitor there.
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        return QRect(QPoint(0, 0), geometry.size());
+    return geometry;
+}
+
 void DesktopServices::RepaintNow(QWidget* window) {
     if (!window)
         return;

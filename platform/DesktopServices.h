@@ -26,6 +26,7 @@ public:
     Picture LoadPicture(const QString& path) override;
     TimeOfDay CurrentTime() override;
     float ScreenWidthTwips() override;
+    QRect PrimaryScreen() override;
     void RepaintNow(QWidget* window) override;
     [[noreturn]] void EndProgram() override;
     void Announce(QWidget* window, const QString& text) override;

@@ -10,6 +10,7 @@
 #include "game/GameState.h"
 
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -57,8 +58,14 @@ public:
 
     virtual TimeOfDay CurrentTime() = 0;
 
-    // The screen's width in twips, kTwipsPerPixel to a logical pixel.
+    // The primary monitor's width in twips, kTwipsPerPixel to a logical pixel.
     virtual float ScreenWidthTwips() = 0;
+
+    // The primary monitor, the one the player calls the screen, on the
+    // desktop in logical pixels. Every window's place counts from its top-left
+    // corner, so that the game comes up on it however the monitors stand;
+    // where the window system places the windows itself, that corner is 0, 0.
+    virtual QRect PrimaryScreen() = 0;
 
     // Paints a window's changed parts now, so that they are on the screen
     // while a blocking sound plays. Runs no other event.

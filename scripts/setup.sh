@@ -24,6 +24,7 @@ run_packages+=("${font_packages[@]}")
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
+  x11-xserver-utils # xrandr, which splits the X server's screen into monitors
   clang libclang-rt-14-dev
   appstream desktop-file-utils dpkg-dev file
   build-essential debhelper lintian reuse man-db # the Debian package and its checks

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace kivra::platform {
 
 QString BuildDataFolder() {
@@ -86,6 +88,11 @@ TimeOfDay FakeServices::CurrentTime() {
 
 float FakeServices::ScreenWidthTwips() {
     return screenWidthTwips;
+}
+
+QRect FakeServices::PrimaryScreen() {
+    const int width = int(std::lround(screenWidthTwips / float(kTwipsPerPixel)));
+    return QRect(primaryCorner, QSize(width, screenHeight));
 }
 
 void FakeServices::RepaintNow(QWidget* window) {

@@ -61,7 +61,11 @@ struct FakeServices : Services {
     std::deque<TimeOfDay> clockReadings;
     int clockReads = 0;
 
+    // The primary monitor: its top-left corner on the desktop and its height
+    // in pixels, and its width in twips.
+    QPoint primaryCorner{0, 0};
     float screenWidthTwips = 12000.0f; // 800 pixels
+    int screenHeight = 600;
 
     int repaints = 0;
     std::vector<QWidget*> repaintedWindows;
@@ -97,6 +101,7 @@ struct FakeServices : Services {
     Picture LoadPicture(const QString& path) override;
     TimeOfDay CurrentTime() override;
     float ScreenWidthTwips() override;
+    QRect PrimaryScreen() override;
     void RepaintNow(QWidget* window) override;
     void EndProgram() override;
     void Announce(QWidget* window, const QString& text) override;

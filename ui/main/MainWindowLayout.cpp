@@ -162,8 +162,9 @@ void MainWindow::SetUpWindow() {
     setWindowTitle(QStringLiteral("KIVRA"));
     setAccessibleName(QStringLiteral("KIVRA"));
     setWindowIcon(QIcon(QString::fromLatin1(kWindowIconPicture)));
-    // Placed at the screen's corner, never centred by the window system.
-    setGeometry(Twips(0, 0, 12000, 8775));
+    // Placed at the corner of the primary monitor, never centred by the
+    // window system.
+    setGeometry(Twips(0, 0, 12000, 8775).translated(services_.PrimaryScreen().topLeft()));
     setFixedSize(size());
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, ColorFromBgr(kDarkBlue));

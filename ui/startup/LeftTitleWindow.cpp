@@ -19,6 +19,7 @@ constexpr float kStep = 50;
 LeftTitleWindow::LeftTitleWindow(platform::Services& services, RightTitleWindow& rightWindow,
                                  std::function<void()> openLevelWindow)
     : TitleWindow("KIV", TitleStartLefts(services.ScreenWidthTwips()).leftWindow,
+                  services.PrimaryScreen().topLeft(),
                   {.title = QStringLiteral("KIV"),
                    .titlePlace = Twips(720, 120, 2175, 975),
                    .credit = QStringLiteral("BY T "),
@@ -53,19 +54,24 @@ void LeftTitleWindow::AnimationTick() {
 
     // The animation keeps no position or size of its own: each stop test
     // reads its values from the window system as they stand at this step, the
-    // screen width included, so the width is read twice in one tick on
-    // purpose. Single precision on the positions as the windows report them,
-    // so any rounding of a position carries into the stop tests.
-    const float w = services_.ScreenWidthTwips();
-    const float rightLimit = w / 2.0f - kStep;
+    // primary monitor included, so it is read twice in one tick on purpose.
+    // Single precision on the positions as the windows report them, so any
+    // rounding of a position carries into the stop tests. Should another
+    // monitor become the primary meanwhile, the windows stay where they stand
+    // and stop as soon as they have passed its middle.
+    const float rightLimit = ScreenMiddle() - kStep;
     const bool rightStop = rightLimit >= rightWindow_->Left();
 
-    const float w2 = services_.ScreenWidthTwips();
-    const float leftLimit = w2 / 2.0f - Width();
+    const float leftLimit = ScreenMiddle() - Width();
     const bool leftStop = leftLimit <= Left();
 
     if (rightStop || leftStop)
         Finale();
+}
+
+float LeftTitleWindow::ScreenMiddle() {
+    const float w = services_.ScreenWidthTwips();
+    return PixelsToTwips(services_.PrimaryScreen().left()) + w / 2.0f;
 }
 
 void LeftTitleWindow::Finale() {

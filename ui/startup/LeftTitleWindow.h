@@ -4,9 +4,9 @@
 #pragma once
 
 // The left title window "KIV": the title sliding in from the left towards the
-// middle of the screen, with the first half of the credit line. Its timer
-// drives the whole title animation and, when the two windows meet, the
-// finale.
+// middle of the screen, the primary monitor, with the first half of the
+// credit line. Its timer drives the whole title animation and, when the two
+// windows meet, the finale.
 
 #include "platform/Services.h"
 #include "ui/startup/TitleWindow.h"
@@ -41,6 +41,9 @@ public:
 
 private:
     void UpdateTimer();
+    // The middle of the primary monitor as it stands now, in twips from the
+    // desktop's left edge.
+    float ScreenMiddle();
     void Finale();
 
     platform::Services& services_;

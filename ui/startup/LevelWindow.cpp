@@ -60,13 +60,13 @@ protected:
 
 } // namespace
 
-LevelWindow::LevelWindow(std::function<void()> applyLevel) {
+LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) {
     setObjectName(QStringLiteral("lvls"));
     // A tool window has no task-bar entry; no frame and no title bar leave
     // the player no way to move or close it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(Twips(3045, 900, 4920, 3900));
+    setGeometry(Twips(3045, 900, 4920, 3900).translated(screenCorner));
     setFixedSize(size());
     FillBackground(this, kNavy);
     // The window has no title bar to read, and its heading is a plain label.

@@ -6,6 +6,7 @@
 // The level window "lvls": three levels to choose from and "OK...". It
 // decides nothing itself; OK hands over to the start-up's ApplyLevel.
 
+#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -22,7 +23,9 @@ struct ButtonLayout;
 class LevelWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit LevelWindow(std::function<void()> applyLevel);
+    // The window stands at its place on the primary monitor whose top-left
+    // corner is `screenCorner`.
+    explicit LevelWindow(std::function<void()> applyLevel, QPoint screenCorner = QPoint(0, 0));
 
     // The level of the first selected option (1 to 3), or 0 when none is.
     int SelectedLevel() const;

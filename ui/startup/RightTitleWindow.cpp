@@ -8,8 +8,8 @@
 namespace kivra {
 
 // The title label is wider than the window; the window's edge cuts it off.
-RightTitleWindow::RightTitleWindow(float screenWidthTwips)
-    : TitleWindow("RA", TitleStartLefts(screenWidthTwips).rightWindow,
+RightTitleWindow::RightTitleWindow(float screenWidthTwips, QPoint screenCorner)
+    : TitleWindow("RA", TitleStartLefts(screenWidthTwips).rightWindow, screenCorner,
                   {.title = QStringLiteral("RA?!"),
                    .titlePlace = Twips(0, 120, 2775, 975),
                    .credit = QStringLiteral("AVO"),

@@ -14,8 +14,8 @@ class RightTitleWindow : public TitleWindow {
     Q_OBJECT
 public:
     // Starts at the right edge of a stretch of 12000 twips centred on a screen
-    // that wide.
-    explicit RightTitleWindow(float screenWidthTwips);
+    // that wide, the primary monitor whose top-left corner is `screenCorner`.
+    explicit RightTitleWindow(float screenWidthTwips, QPoint screenCorner = QPoint(0, 0));
 };
 
 } // namespace kivra

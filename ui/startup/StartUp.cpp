@@ -39,7 +39,7 @@ MainWindow* StartUp::CurrentMainWindow() const {
 }
 
 void StartUp::StartTitleAnimation() {
-    rightTitle_ = new RightTitleWindow(services_.ScreenWidthTwips());
+    rightTitle_ = new RightTitleWindow(services_.ScreenWidthTwips(), services_.PrimaryScreen().topLeft());
     leftTitle_ = new LeftTitleWindow(services_, *rightTitle_, [this] { OpenLevelWindow(); });
     leftTitle_->show();
     // Shown second, "RA" lies above "KIV" where the two overlap.
@@ -48,8 +48,10 @@ void StartUp::StartTitleAnimation() {
 }
 
 void StartUp::OpenLevelWindow() {
+    // A window still open stays where it stands; a new one goes to the
+    // primary monitor as it is now.
     if (!levelWindow_)
-        levelWindow_ = new LevelWindow([this] { ApplyLevel(); });
+        levelWindow_ = new LevelWindow([this] { ApplyLevel(); }, services_.PrimaryScreen().topLeft());
     levelWindow_->show();
     levelWindow_->raise();
     // Enter must reach the window at once, without a click first.

@@ -26,13 +26,14 @@ TitleStart TitleStartLefts(float screenWidthTwips) {
     return {middle - 6000.0f - 2580.0f, middle + 6000.0f - 150.0f};
 }
 
-TitleWindow::TitleWindow(const char* name, float left, const TitleLabels& labels) : left_(left) {
+TitleWindow::TitleWindow(const char* name, float left, QPoint screenCorner, const TitleLabels& labels)
+    : left_(PixelsToTwips(screenCorner.x()) + left), top_(PixelsToTwips(screenCorner.y()) + kTitleTop) {
     setObjectName(QString::fromLatin1(name));
     platform::BypassWindowManager(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(NearestPixel(kTitleWidth), NearestPixel(kTitleHeight));
     FillBackground(this, kNavy);
-    SetLeft(left);
+    SetLeft(left_);
     // The two titles look alike, and so do the two halves of the credit line,
     // which must read as one line when the windows meet.
     titleLabel_ = MakeLabel(this, {.name = "Label1",
@@ -57,7 +58,7 @@ TitleWindow::TitleWindow(const char* name, float left, const TitleLabels& labels
 
 void TitleWindow::SetLeft(float twips) {
     left_ = twips;
-    move(NearestPixel(left_), NearestPixel(kTitleTop));
+    move(NearestPixel(left_), NearestPixel(top_));
 }
 
 float TitleWindow::Width() const {

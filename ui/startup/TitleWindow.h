@@ -9,6 +9,9 @@
 // pixel, and a title shown from the start above a credit shown only in the
 // finale.
 
+#include "platform/Services.h"
+
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -21,15 +24,21 @@ inline constexpr float kTitleTop = 3450;
 inline constexpr float kTitleWidth = 2700;
 inline constexpr float kTitleHeight = 1470;
 
-// Where the two windows start on a screen W twips wide: as far from its
-// middle as on the 12000-twip screen the layout was drawn for (-2580 and
-// 11850 there), so that on any width they meet at the middle after the same
-// 118 ticks instead of wherever a fixed start happens to stop them.
+// Where the two windows start on a screen W twips wide, counted from its left
+// edge: as far from its middle as on the 12000-twip screen the layout was
+// drawn for (-2580 and 11850 there), so that on any width they meet at the
+// middle after the same 118 ticks instead of wherever a fixed start happens
+// to stop them.
 struct TitleStart {
     float leftWindow;  // the Left of "KIV"
     float rightWindow; // the Left of "RA"
 };
 TitleStart TitleStartLefts(float screenWidthTwips);
+
+// A place in pixels on the desktop, in twips.
+inline float PixelsToTwips(int pixels) {
+    return float(pixels) * float(platform::kTwipsPerPixel);
+}
 
 // What differs between the two windows' labels; the look is shared.
 struct TitleLabels {
@@ -40,10 +49,14 @@ struct TitleLabels {
     Qt::Alignment creditAlignment = Qt::AlignLeft;
 };
 
+// Both windows stand on the primary monitor: their Left counts from the
+// desktop's left edge, so that a window stays where it stands whatever
+// becomes of the monitors, and their Top from the primary's top edge as it
+// was when they were made.
 class TitleWindow : public QWidget {
     Q_OBJECT
 public:
-    // Left in twips, kept exactly as last set.
+    // Left in twips from the desktop's left edge, kept exactly as last set.
     float Left() const { return left_; }
     void SetLeft(float twips);
     float Width() const;
@@ -52,11 +65,13 @@ public:
     QLabel* CreditLabel() const { return creditLabel_; }
 
 protected:
-    // `name` is the window's object name.
-    TitleWindow(const char* name, float left, const TitleLabels& labels);
+    // `name` is the window's object name; `left` is counted from the edge of
+    // the primary monitor whose top-left corner is `screenCorner`.
+    TitleWindow(const char* name, float left, QPoint screenCorner, const TitleLabels& labels);
 
 private:
     float left_;
+    float top_; // twips from the desktop's top edge
     QLabel* titleLabel_;
     QLabel* creditLabel_;
 };
