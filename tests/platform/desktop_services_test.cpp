@@ -181,6 +181,15 @@ TEST(DesktopServices, ScreenWidthInTwips) {
     EXPECT_EQ(services.ScreenWidthTwips(), float(QGuiApplication::primaryScreen()->geometry().width() * 15));
 }
 
+// Proves that the rectangle the windows are placed by is Qt's primary screen,
+// the same monitor whose width the title animation reads.
+TEST(DesktopServices, PrimaryScreenIsQtsPrimaryWithTheWidthInTwips) {
+    DesktopServices services;
+    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
+    EXPECT_EQ(services.PrimaryScreen(), QGuiApplication::primaryScreen()->geometry());
+    EXPECT_EQ(services.ScreenWidthTwips(), float(services.PrimaryScreen().width() * 15));
+}
+
 class CountingWidget : public QWidget {
 public:
     int paints = 0;
