@@ -103,11 +103,11 @@ program_ended() {
     ! program_running
 }
 
-# Starts a private X server with the screen given as WxHxD and exports its
-# DISPLAY; -displayfd lets it choose a free display number itself and tells it
-# once it accepts connections.
+# Starts a private X server with the screen given as WxHxD, and any further
+# arguments for Xvfb, and exports its DISPLAY; -displayfd lets it choose a
+# free display number itself and tells it once it accepts connections.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp "${@:2}" 3>"$WORK/display" 2>"$WORK/xvfb.log" &
     XVFB_PID=$!
     wait_for 20 test -s "$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
     DISPLAY=":$(head -n1 "$WORK/display")"

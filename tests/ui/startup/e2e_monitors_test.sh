@@ -26,14 +26,15 @@ for tool in openbox xprop xrandr; do
 done
 trap 'stop_window_manager; cleanup' EXIT
 
-# The primary's left edge and width in pixels, and the monitor names given to
-# xrandr, where a leading * makes a monitor the primary.
+# The primary's left edge and width in pixels, the monitor names given to
+# xrandr, where a leading * makes a monitor the primary, and the middle of the
+# other monitor.
 case "$MODE" in
 right)
-    readonly CORNER=1280 WIDTH=1920 LEFT_MONITOR=LEFT RIGHT_MONITOR='*RIGHT'
+    readonly CORNER=1280 WIDTH=1920 LEFT_MONITOR=LEFT RIGHT_MONITOR='*RIGHT' OTHER_MIDDLE=640
     ;;
 left)
-    readonly CORNER=0 WIDTH=1280 LEFT_MONITOR='*LEFT' RIGHT_MONITOR=RIGHT
+    readonly CORNER=0 WIDTH=1280 LEFT_MONITOR='*LEFT' RIGHT_MONITOR=RIGHT OTHER_MIDDLE=2240
     ;;
 *)
     echo "FAIL: unknown mode $MODE" >&2
@@ -46,7 +47,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 mkdir -m 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime" SDL_AUDIODRIVER=dummy
 
-start_x_server 3200x1080x24
+# Without -noreset the X server would forget the monitors as soon as xrandr,
+# its only client, leaves.
+start_x_server 3200x1080x24 -noreset
 # Xvfb's own monitor covering the whole screen stays listed beside these two;
 # it cannot be deleted, and it is not the primary.
 xrandr --setmonitor "$LEFT_MONITOR" 1280/339x1024/271+0+0 none || fail "xrandr did not make the left monitor"
@@ -55,7 +58,11 @@ xrandr --listmonitors >"$WORK/monitors"
 cat "$WORK/monitors"
 grep -q "\*${MODE^^} ${WIDTH}/" "$WORK/monitors" || fail "the ${MODE} monitor is not the primary"
 
+# Under a window manager, as every player has one: it must leave the windows
+# where the program puts them. The pointer rests on the other monitor, so that
+# a window placed where the pointer is, by the window manager or by Qt, shows.
 start_window_manager openbox
+xdotool mousemove "$OTHER_MIDDLE" 500
 "$KIVRA" >"$WORK/kivra.log" 2>&1 &
 APP_PID=$!
 
