@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <clocale>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +155,23 @@ const std::vector<LineCase> kLineCases = {
 INSTANTIATE_TEST_SUITE_P(Kinds, ReadErrorMessageTest, ::testing::ValuesIn(kLineCases),
                          [](const auto& info) { return info.param.name; });
 
+// ---------------------------------------------------------------- the system's words
+
+// The system's reason is the C library's own text in the C library's
+// language, as QApplication sets it from the desktop, taken whole: the
+// German one keeps its umlauts.
+TEST(SystemReason, IsTheCLibrarysTextInItsLanguage) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+        << "scripts/setup.sh --test installs locales-all";
+    const std::string reason = std::strerror(ENOSPC);
+    const std::string message =
+        FileErrorMessage(FileError{Kind::SaveFailed, "/tmp/a.kvr", ENOSPC}).toStdString();
+    std::setlocale(LC_ALL, before.c_str());
+    ASSERT_NE(reason, "No space left on device") << "scripts/setup.sh --test installs libc-l10n";
+    EXPECT_EQ(message, "KIVRA could not save the game to \"/tmp/a.kvr\": " + reason + ".");
+}
+
 // ---------------------------------------------------------------- translated
 
 // Stands for a language: every text of the context FileMessages comes back
@@ -173,7 +192,12 @@ public:
 
 class TranslatedFileMessageTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(QCoreApplication::installTranslator(&translator_)); }
+    void SetUp() override {
+        // QCoreApplication takes the C library's locale from the environment;
+        // the expected system texts are the C locale's.
+        std::setlocale(LC_ALL, "C");
+        ASSERT_TRUE(QCoreApplication::installTranslator(&translator_));
+    }
     void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
 
     int argc_ = 1;
