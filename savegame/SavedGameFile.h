@@ -33,9 +33,9 @@ struct FileError {
         NotASavedGame, // the file was read, but its lines are not a saved game: `refused`
     };
     Kind kind = Kind::SaveFailed;
-    std::string path;    // the name the player chose, byte for byte
-    int systemError = 0; // the errno behind the failure, 0 when the system did not fail
-    std::optional<ReadError> refused{};
+    std::string path;                   // the name the player chose, byte for byte
+    int systemError = 0;                // the errno behind the failure, 0 when the system did not fail
+    std::optional<ReadError> refused{}; // what is wrong with the lines, for NotASavedGame
     // A failed save's temporary file that could not be removed, and the errno
     // of the removal; empty when none is left.
     std::string leftover{};
