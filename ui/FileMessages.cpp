@@ -201,7 +201,7 @@ QString ReadErrorMessage(const ReadError& error) {
     case ReadError::Kind::NotACount:
         if (error.text.empty()) {
             //: Why a saved game was refused; follows "KIVRA could not open the saved game ...". %1 is
-            //: the line's number.
+            //: the line's number. -32768 and 32767 are the limits of the file's numbers: keep them.
             return QCoreApplication::translate(
                        "FileMessages",
                        "Line %1 is empty, but it must be a whole number from -32768 to 32767.")
@@ -209,6 +209,7 @@ QString ReadErrorMessage(const ReadError& error) {
         }
         //: Why a saved game was refused; follows "KIVRA could not open the saved game ...". %1 is the
         //: line's number, %2 the line's text in double quotes (cut short with "..." when long).
+        //: -32768 and 32767 are the limits of the file's numbers: keep them.
         return QCoreApplication::translate(
                    "FileMessages", "Line %1 holds %2, but it must be a whole number from -32768 to 32767.")
             .arg(line, text);
