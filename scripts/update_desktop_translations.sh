@@ -50,13 +50,16 @@ xgettext "${common[@]}" --join-existing --its="$its_dir/shared-mime-info.its" \
 
 # xgettext's header comment is a form to fill in; the template says its
 # licence instead, like every file here. The translations are CC0-1.0 like
-# the metainfo, whose installed copy carries them.
+# the metainfo, whose installed copy carries them. (The markers keep reuse
+# from reading the lines written out as this script's own licence.)
+# REUSE-IgnoreStart
 {
   echo '# Texts of the menu entry, the AppStream metainfo and the saved-game type.'
   echo '# SPDX-FileCopyrightText: 2026 The KIVRA developers'
   echo '# SPDX-License-Identifier: CC0-1.0'
   sed -n '/^#, fuzzy$/,$p' "$scratch/kivra.pot"
 } >"$template"
+# REUSE-IgnoreEnd
 
 if ! $only_template; then
   while read -r lang; do
