@@ -44,7 +44,7 @@ texts_of() { grep -v -e '^#:' -e '^"POT-Creation-Date:' "$1"; }
 diff -u <(texts_of "$SRC/translations/kivra.pot") <(texts_of "$scratch/fresh.pot") >"$scratch/pot.diff" ||
     { cat "$scratch/pot.diff" >&2; fail "translations/kivra.pot is not the template of dist/ (run scripts/update_desktop_translations.sh)"; }
 
-linguas=$(grep -v '^#' "$SRC/translations/LINGUAS" | tr -s ' \n' '\n\n' | grep . | sort | paste -sd' ')
+linguas=$(grep -v '^#' "$SRC/translations/LINGUAS" | tr ' ' '\n' | grep . | sort | paste -sd' ')
 wanted=$(printf '%s\n' "${LANGUAGES[@]}" | sort | paste -sd' ')
 [ "$linguas" = "$wanted" ] || fail "translations/LINGUAS lists '$linguas', the program ships '$wanted'"
 
@@ -75,7 +75,7 @@ done
 for lang in "${LANGUAGES[@]}"; do
     for key in GenericName Comment Keywords; do
         values=$(grep -c "^$key\[$lang\]=." "$ENTRY")
-        [ "$values" = 1 ] || fail "the menu entry has $values $key[$lang] lines, not one"
+        [ "$values" = 1 ] || fail "the menu entry has $values ${key}[$lang] lines, not one"
     done
     # A desktop reads Keywords as a list: without the last semicolon it
     # would run the last word into the next key's.
@@ -83,8 +83,9 @@ for lang in "${LANGUAGES[@]}"; do
     [[ "$keywords" == *";" && "$keywords" != *";;"* ]] ||
         fail "Keywords[$lang] is not a list of words each ended by a semicolon: '$keywords'"
 done
-validation=$(desktop-file-validate "$ENTRY" 2>&1) && [ -z "$validation" ] ||
+if ! validation=$(desktop-file-validate "$ENTRY" 2>&1) || [ -n "$validation" ]; then
     fail "desktop-file-validate remarks on the menu entry: $validation"
+fi
 
 # The AppStream metainfo ----------------------------------------------------
 
@@ -110,21 +111,24 @@ grep -q '^[EWIP]:' "$scratch/appstream.log" && { cat "$scratch/appstream.log" >&
 # The saved-game type -------------------------------------------------------
 
 readonly TYPE=application/x-kivra-savedgame
-wellformed=$(xmllint --noout "$MIME" 2>&1) && [ -z "$wellformed" ] || fail "xmllint remarks on the MIME type: $wellformed"
+if ! wellformed=$(xmllint --noout "$MIME" 2>&1) || [ -n "$wellformed" ]; then
+    fail "xmllint remarks on the MIME type: $wellformed"
+fi
 comment="//*[local-name()='mime-type'][@type='$TYPE']/*[local-name()='comment']"
-[ "$(xmllint --xpath "string($comment[not(@xml:lang)])" "$MIME")" = 'KIVRA saved game' ] ||
+[ "$(xmllint --xpath "string(${comment}[not(@xml:lang)])" "$MIME")" = 'KIVRA saved game' ] ||
     fail "the MIME type's English comment is not 'KIVRA saved game'"
 # The database a file manager reads, built from this file alone, carries
 # the comment in every language, and update-mime-database says nothing
 # against the file.
 mkdir -p "$scratch/mime/packages"
 cp "$MIME" "$scratch/mime/packages/kivra.xml"
-database=$(XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime" 2>&1) && [ -z "$database" ] ||
+if ! database=$(XDG_DATA_DIRS="$scratch" update-mime-database "$scratch/mime" 2>&1) || [ -n "$database" ]; then
     fail "update-mime-database remarks on the MIME type: $database"
+fi
 for lang in "${LANGUAGES[@]}"; do
-    n=$(count "$MIME" "$comment[@xml:lang='$lang'][normalize-space()]")
+    n=$(count "$MIME" "${comment}[@xml:lang='$lang'][normalize-space()]")
     [ "$n" = 1 ] || fail "the MIME type has $n comments in $lang, not one"
-    n=$(count "$scratch/mime/$TYPE.xml" "$comment[@xml:lang='$lang'][normalize-space()]")
+    n=$(count "$scratch/mime/$TYPE.xml" "${comment}[@xml:lang='$lang'][normalize-space()]")
     [ "$n" = 1 ] || fail "the MIME database has $n comments in $lang for $TYPE, not one"
 done
 
