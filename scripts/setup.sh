@@ -14,6 +14,9 @@ build_packages=(
   qt6-base-dev qt6-svg-dev libsdl2-dev
   libxcb1-dev libwayland-dev
   help2man # the manual page, made from kivra --help
+  # msgfmt merges the translations into the menu entry, the metainfo and the
+  # saved-game type, by the ITS rules that appstream and shared-mime-info ship.
+  gettext appstream shared-mime-info
 )
 # qt6-wayland: the game runs on a Wayland desktop that has no X server.
 run_packages=(qt6-qpa-plugins qt6-wayland libqt6svg6)
@@ -26,9 +29,9 @@ test_packages=(
   xvfb xauth xdotool x11-utils imagemagick openbox
   x11-xserver-utils # xrandr, which splits the X server's screen into monitors
   clang libclang-rt-14-dev
-  appstream desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file
   build-essential debhelper lintian reuse man-db # the Debian package and its checks
-  shared-mime-info libglib2.0-bin libxml2-utils
+  libglib2.0-bin libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
   util-linux # setpriv, which runs the permission tests as an unprivileged user
   strace     # makes each system call of SAVE and OPEN fail in turn

@@ -142,6 +142,10 @@ mime_field() {
 [ "$(mime_field "*[local-name()='glob']/@pattern")" = '*.kvr' ] || fail "the MIME type does not glob *.kvr"
 [ "$(mime_field "*[local-name()='comment']")" = 'KIVRA saved game' ] || fail "the MIME type has another comment"
 [ "$(mime_field "*[local-name()='icon']/@name")" = kivra ] || fail "the MIME type does not show the game's icon"
+# The three files speak every language that translations/ holds.
+mapfile -t languages < <(grep -v '^#' "$SRC/translations/LINGUAS")
+"$SRC/tests/dist/desktop_translations_test.sh" "$SRC" "$entry" "$metainfo" "$mime" "${languages[@]}" ||
+    fail "the menu entry, the metainfo or the saved-game type lacks a language"
 # What the package's triggers do on a desktop: build the database, then
 # ask it as a file manager would, looking only in the unpacked tree.
 XDG_DATA_DIRS="$root/usr/share" update-mime-database "$root/usr/share/mime" || fail "update-mime-database refused the MIME type"
