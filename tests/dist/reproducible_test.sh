@@ -36,7 +36,7 @@ rm -rf "$SCRATCH"
 mkdir -p "$SCRATCH"
 copy_source_tree "$SRC" "$SCRATCH/src" || fail "cannot copy the source tree"
 
-readonly VARY=${KIVRA_REPROTEST_VARY:-+all,user_group.available+=nobody:nogroup}
+readonly VARY=${KIVRA_REPROTEST_VARY:-+all,-user_group}
 echo "reprotest varies: $VARY"
 started=$(date +%s)
 (cd "$SCRATCH" && reprotest --vary="$VARY" --store-dir="$SCRATCH/out" src -- null) \

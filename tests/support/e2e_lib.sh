@@ -46,6 +46,8 @@ fail() {
         echo "--- windows on the screen (id, title, WxH+X+Y, shown or not):" >&2
         xwininfo -root -tree 2>&1 | grep -E '^ +0x' | while read -r id rest; do
             state=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p')
+            # Qt's many hidden helper windows say nothing.
+            [[ "$rest" == '(has no name)'* && "$state" != IsViewable ]] && continue
             echo "  $id $rest ${state:-gone}"
         done >&2
         echo "--- title windows' left edges: $(title_lefts)" >&2
@@ -81,22 +83,24 @@ windows() {
     xwininfo -root -tree 2>/dev/null | awk '/^ +0x/ { print $(NF - 1) }'
 }
 
-# The id of a shown window whose geometry is exactly the given WxH+X+Y. A
-# window that Qt has created but not yet mapped, or has hidden, does not
-# count: keys and clicks would not reach it.
-shown_window() {
-    local id
-    for id in $(xwininfo -root -tree 2>/dev/null | awk -v g="$1" '/^ +0x/ && $(NF - 1) == g { print $1 }'); do
+# The ids of the shown windows whose size and place on the screen are exactly
+# the given WxH+X+Y: under a window manager both its frame and the program's
+# window inside it. A window that Qt has created but not yet mapped, or has
+# hidden, does not count: keys and clicks would not reach it.
+shown_windows() {
+    local id found=1
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v g="$1" '/^ +0x/ {
+            size = $(NF - 1); sub(/\+.*/, "", size); if (size $NF == g) print $1 }'); do
         if xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
             echo "$id"
-            return 0
+            found=0
         fi
     done
-    return 1
+    return $found
 }
 
 has_window() {
-    shown_window "$1" >/dev/null
+    shown_windows "$1" >/dev/null
 }
 
 lacks_window() {
@@ -227,8 +231,10 @@ window_has_keyboard() {
 # Whether the shown window of the given WxH+X+Y has the keyboard.
 has_keyboard() {
     local id
-    id=$(shown_window "$1") || return 1
-    window_has_keyboard "$id"
+    for id in $(shown_windows "$1"); do
+        window_has_keyboard "$id" && return 0
+    done
+    return 1
 }
 
 # Presses a key once the window of the given WxH+X+Y has taken the keyboard
