@@ -31,7 +31,7 @@ take_dpkg_lock
 installed_packages() {
     dpkg-query -W -f '${db:Status-Abbrev} ${binary:Package}\n' | awk '$1 ~ /^.i/ { print $2 }' | sort
 }
-[ -z "$(dpkg-query -W -f '${db:Status-Abbrev}' kivra 2>/dev/null | grep '^.i')" ] ||
+! dpkg-query -W -f '${db:Status-Abbrev}' kivra 2>/dev/null | grep -q '^.i' ||
     fail "kivra is installed on this machine; the test would replace it, so it stops (dpkg --purge kivra first)"
 installed_packages >"$SCRATCH.before" || fail "cannot list the installed packages"
 
