@@ -166,6 +166,8 @@ grep -qx "$TYPE=kivra.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ "$program" = /usr/games/kivra ] || fail "the menu entry starts '$program', not /usr/games/kivra"
 program="$root$program"
-(cd / && "$E2E" "$program") || fail "the packaged program did not play"
+# A failing play keeps its screenshot beside the scratch folder, which goes.
+(cd / && KIVRA_FAILURE_DIR="$(dirname "$SCRATCH")/e2e-failures" "$E2E" "$program") ||
+    fail "the packaged program did not play"
 
 echo "the package is complete and clean: $(basename "$deb")"

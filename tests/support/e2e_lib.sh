@@ -29,11 +29,37 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Where a failing test keeps its screenshot: the folder the test runner
+# names, else autopkgtest's artifacts, else the folder the test runs in (CTest
+# runs it in the build folder).
+failure_folder() {
+    echo "${KIVRA_FAILURE_DIR:-${AUTOPKGTEST_ARTIFACTS:-$PWD/e2e-failures}}"
+}
+
+# Says what went wrong and everything the test could see at that moment: the
+# windows with their places and whether they are shown, the title windows'
+# edges, which window has the keyboard, a screenshot kept beside the build,
+# and the program's output. One failure should be enough to find the cause.
 fail() {
     echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ]; then
-        echo "--- windows on the screen:" >&2
-        xwininfo -root -tree 2>&1 | grep -E '^ +0x' >&2
+    if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+        echo "--- windows on the screen (id, title, WxH+X+Y, shown or not):" >&2
+        xwininfo -root -tree 2>&1 | grep -E '^ +0x' | while read -r id rest; do
+            state=$(xwininfo -id "$id" 2>/dev/null | sed -n 's/^ *Map State: //p')
+            # Qt's many hidden helper windows say nothing.
+            [[ "$rest" == '(has no name)'* && "$state" != IsViewable ]] && continue
+            echo "  $id $rest ${state:-gone}"
+        done >&2
+        echo "--- title windows' left edges: $(title_lefts)" >&2
+        echo "--- window with the keyboard: $(xdotool getwindowfocus 2>&1)" >&2
+        local folder shot
+        folder=$(failure_folder)
+        shot="$folder/$(basename "$0" .sh)${MODE:+-$MODE}-$(date +%Y%m%d-%H%M%S)-$$.png"
+        if mkdir -p "$folder" && import -window root "$shot" 2>/dev/null; then
+            echo "--- screenshot: $shot" >&2
+        else
+            echo "--- no screenshot could be written to $folder" >&2
+        fi
     fi
     echo "--- program output:" >&2
     cat "$WORK/kivra.log" >&2 2>/dev/null
@@ -57,8 +83,24 @@ windows() {
     xwininfo -root -tree 2>/dev/null | awk '/^ +0x/ { print $(NF - 1) }'
 }
 
+# The ids of the shown windows whose size and place on the screen are exactly
+# the given WxH+X+Y: under a window manager both its frame and the program's
+# window inside it. A window that Qt has created but not yet mapped, or has
+# hidden, does not count: keys and clicks would not reach it.
+shown_windows() {
+    local id found=1
+    for id in $(xwininfo -root -tree 2>/dev/null | awk -v g="$1" '/^ +0x/ {
+            size = $(NF - 1); sub(/\+.*/, "", size); if (size $NF == g) print $1 }'); do
+        if xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable'; then
+            echo "$id"
+            found=0
+        fi
+    done
+    return $found
+}
+
 has_window() {
-    windows | grep -qx -- "$1"
+    shown_windows "$1" >/dev/null
 }
 
 lacks_window() {
@@ -93,6 +135,18 @@ click_twips() {
     local left=$1 top=$2 width=$3 height=$4
     local x=$(((left + width / 2) / 15)) y=$(((top + height / 2) / 15))
     xdotool mousemove "$x" "$y" click 1
+}
+
+# Stops the program where it stands, so that a passing state (windows at a
+# place they leave again) can be looked at for as long as the test needs: the
+# X server keeps the windows as they are. release_program lets it go on.
+hold_program() {
+    kill -STOP "$APP_PID" 2>/dev/null
+}
+
+release_program() {
+    kill -CONT "$APP_PID" 2>/dev/null
+    return 0
 }
 
 program_running() {
@@ -165,6 +219,29 @@ other_window_titled() {
 # Gives a window the keyboard, as a window manager would on a click.
 focus_window() {
     xdotool windowfocus --sync "$1"
+}
+
+# Whether the window of the given id (decimal or 0x hex) has the keyboard.
+window_has_keyboard() {
+    local focused
+    focused=$(xdotool getwindowfocus 2>/dev/null) || return 1
+    [ "$(($1))" = "$((focused))" ]
+}
+
+# Whether the shown window of the given WxH+X+Y has the keyboard.
+has_keyboard() {
+    local id
+    for id in $(shown_windows "$1"); do
+        window_has_keyboard "$id" && return 0
+    done
+    return 1
+}
+
+# Presses a key once the window of the given WxH+X+Y has taken the keyboard
+# itself: a key pressed before then would go nowhere. Fails after 20 seconds.
+press_key_in() {
+    wait_for 20 has_keyboard "$1" || fail "the window $1 did not take the keyboard, so $2 would be lost"
+    xdotool key "$2"
 }
 
 window_gone() {

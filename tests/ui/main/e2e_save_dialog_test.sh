@@ -31,7 +31,7 @@ XDG_RUNTIME_DIR="$WORK/runtime" SDL_AUDIODRIVER=dummy "$KIVRA" >"$WORK/kivra.log
 APP_PID=$!
 
 wait_for 30 has_window 328x260+203+60 || fail "the level window did not appear"
-xdotool key Return
+press_key_in 328x260+203+60 Return
 wait_for 10 has_window 800x585+0+0 || fail "Enter did not bring up the main window"
 echo "main window shown"
 
@@ -54,8 +54,8 @@ no_save_window() {
 type_into_dialog() {
     local dialog
     dialog=$(save_windows | head -n1)
-    xdotool windowfocus --sync "$dialog" 2>/dev/null || xdotool windowfocus "$dialog"
-    sleep 0.3
+    xdotool windowfocus "$dialog"
+    wait_for 10 window_has_keyboard "$dialog" || fail "the Save dialog did not take the keyboard"
     xdotool type --delay 30 "$1"
     xdotool key Return
 }
@@ -74,7 +74,7 @@ echo "saved games/first.kvr"
 click_twips 0 1300 1335 1300
 wait_for 15 save_dialog_shown || fail "the second SAVE did not show the Save dialog"
 if [ -n "${KIVRA_SCREENSHOTS:-}" ]; then
-    sleep 0.5
+    settled_pixels 800x600+0+0 10 >/dev/null
     import -window root "$KIVRA_SCREENSHOTS/screenshot-save-dialog.png"
 fi
 type_into_dialog "second.kvr"
@@ -91,8 +91,8 @@ wait_for 15 save_dialog_shown || fail "the third SAVE did not show the Save dial
 type_into_dialog ""
 wait_for 10 save_question_shown || fail "Return did not ask before replacing the held file"
 question=$(save_windows | tail -n1)
-xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
-sleep 0.3
+xdotool windowfocus "$question"
+wait_for 10 window_has_keyboard "$question" || fail "the question did not take the keyboard"
 xdotool key y
 saved_again() {
     [ "$(stat -c %s "$HOME/games/second.kvr")" -gt 1 ]

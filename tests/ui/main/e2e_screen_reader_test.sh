@@ -216,8 +216,13 @@ expect_said "New game. 10 chances left."
 
 press_button "Open a saved game"
 wait_for 30 said_has "Open" || fail_speech "the Open dialog was not read"
-# The file name field has the focus when the dialog opens.
-sleep 1
+# The file name field has the focus when the dialog opens; the keys go there
+# once the window manager has given the dialog the keyboard.
+# Qt names it "Open", and the window manager reads "Open — KIVRA".
+open_dialog_has_keyboard() {
+    [[ "$(xdotool getwindowfocus getwindowname 2>/dev/null)" == Open* ]]
+}
+wait_for 30 open_dialog_has_keyboard || fail_speech "the Open dialog did not take the keyboard"
 step "the saved game's path and Enter in the Open dialog"
 xdotool type --delay 60 "$WORK/saves/halfway.kvr"
 # Each typed character makes the dialog send a dozen events. With more than

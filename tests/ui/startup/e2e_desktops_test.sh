@@ -39,7 +39,10 @@ start_program() {
 
 exit_with_exit_button() {
     local scale=$1
-    sleep 0.5
+    # The button (0, 3900 twips, 1335 x 1300) drawn: the window takes clicks.
+    wait_for 10 shows_more_colours_than \
+        "$((1335 * scale / 15))x$((1300 * scale / 15))+0+$((3900 * scale / 15))" 2 ||
+        fail "the EXIT button was not drawn"
     xdotool mousemove $((667 * scale / 15)) $((4550 * scale / 15)) click 1 # Command3, EXIT
     wait_for 10 program_ended || fail "EXIT did not end the program"
     wait "$APP_PID"
@@ -83,21 +86,34 @@ wide)
     [ $((kiv + ra)) -ge 1733 ] && [ $((kiv + ra)) -le 1743 ] || fail "the windows are not centred: $kiv $ra"
 
     # 11720 and 14350 twips: 70 twips of overlap round the middle, 960. They
-    # stand there while begin.wav plays.
+    # stand there while begin.wav plays, which holds the program for 2.1 s:
+    # readings every 100 ms cannot miss that.
     wait_for 30 title_lefts_are "781 957 " || fail "the title windows did not meet at 781 957: $(title_lefts)"
     echo "title windows met at x = 781 957"
-    [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/startup-1920.png"
-    # The credit's light yellow (0x80FFFF) on both sides of the join, on one
-    # row band: "BY T " ends at RA's left edge and "AVO" begins there.
-    left=$(count_colour 56x25+901+302 '#FFFF80')
-    right=$(count_colour 41x25+957+302 '#FFFF80')
+    # Held there, the program cannot close them while the credit is looked
+    # at; it is let go between readings until the credit, painted before the
+    # sound, has reached the screen.
+    credit_shown() {
+        hold_program
+        title_lefts_are "781 957 " || { release_program; fail "the title windows left before the credit was seen"; }
+        # The credit's light yellow (0x80FFFF) on both sides of the join, on
+        # one row band: "BY T " ends at RA's left edge and "AVO" begins there.
+        left=$(count_colour 56x25+901+302 '#FFFF80')
+        right=$(count_colour 41x25+957+302 '#FFFF80')
+        [ "${left:-0}" -gt 20 ] && [ "${right:-0}" -gt 20 ] && return 0
+        release_program
+        return 1
+    }
+    wait_for 10 credit_shown ||
+        fail "the credit line is not shown across the join: $left and $right light yellow pixels"
     echo "credit pixels left and right of the join: $left $right"
-    [ "${left:-0}" -gt 20 ] && [ "${right:-0}" -gt 20 ] || fail "the credit line is not shown across the join"
+    [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/startup-1920.png"
+    release_program
 
     wait_for 30 has_window 328x260+203+60 || fail "the level window did not appear at its place"
     wait_for 10 titles_gone || fail "the title windows did not close"
-    sleep 0.5
-    xdotool key Return
+    # The window manager gives the new window the keyboard.
+    press_key_in 328x260+203+60 Return
     wait_for 10 has_window 800x585+0+0 || fail "Enter did not reach the level window under a window manager"
     echo "Enter applied the level under ${KIVRA_WINDOW_MANAGER:-openbox}"
     exit_with_exit_button 1
@@ -108,29 +124,36 @@ scale2)
     start_program
     # Everything at twice its size: the level window, then its logo at 8, 8.
     wait_for 40 has_window 656x520+406+120 || fail "the level window did not appear at scale 2"
-    sleep 0.5
-    [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/level-scale2.png"
+    # Each picture is awaited as the sharp version, for as long as drawing
+    # may take; only a picture drawn and still not sharp fails, and an
+    # upscaled one is named as such.
     convert "$ASSETS/layout/logo.bmp" -filter point -resize 200% "$WORK/logo-upscaled.png"
-    screen_matches 160x130+422+136 "$WORK/logo-upscaled.png" && fail "the logo is the 1x picture upscaled"
-    screen_matches 160x130+422+136 "$ASSETS/layout/logo@2x.png" || fail "the logo is not its sharp version"
+    if ! wait_for 10 screen_matches 160x130+422+136 "$ASSETS/layout/logo@2x.png"; then
+        screen_matches 160x130+422+136 "$WORK/logo-upscaled.png" && fail "the logo is the 1x picture upscaled"
+        fail "the logo is not its sharp version"
+    fi
     echo "the logo is drawn from its sharp version"
+    [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/level-scale2.png"
 
-    xdotool key Return
+    press_key_in 656x520+406+120 Return
     wait_for 10 has_window 1600x1170+0+0 || fail "Enter did not bring up the main window"
-    sleep 0.5
-    [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/main-scale2.png"
     # The host at 0, 5040 twips, below the EXIT button that overlaps its top:
     # 440 x 458 device pixels from its 40th row down to the window's bottom.
     convert "$ASSETS/data/boss2.bmp" -filter point -resize 200% -crop 440x458+0+40 +repage "$WORK/host-upscaled.png"
     convert "$ASSETS/data/boss2@2x.png" -crop 440x458+0+40 +repage "$WORK/host-sharp.png"
-    screen_matches 440x458+0+712 "$WORK/host-upscaled.png" && fail "the host is the 1x picture upscaled"
-    screen_matches 440x458+0+712 "$WORK/host-sharp.png" || fail "the host is not its sharp version"
+    if ! wait_for 10 screen_matches 440x458+0+712 "$WORK/host-sharp.png"; then
+        screen_matches 440x458+0+712 "$WORK/host-upscaled.png" && fail "the host is the 1x picture upscaled"
+        fail "the host is not its sharp version"
+    fi
     echo "the host is drawn from its sharp version"
     # The submit button at 5640, 6840 twips, its 460 x 186 picture centred.
     convert "$ASSETS/layout/cmdg.bmp" -filter point -resize 200% "$WORK/submit-upscaled.png"
-    screen_matches 460x186+754+916 "$WORK/submit-upscaled.png" && fail "the submit button is the 1x picture upscaled"
-    screen_matches 460x186+754+916 "$ASSETS/layout/cmdg@2x.bmp" || fail "the submit button is not its sharp version"
+    if ! wait_for 10 screen_matches 460x186+754+916 "$ASSETS/layout/cmdg@2x.bmp"; then
+        screen_matches 460x186+754+916 "$WORK/submit-upscaled.png" && fail "the submit button is the 1x picture upscaled"
+        fail "the submit button is not its sharp version"
+    fi
     echo "the submit button is drawn from its sharp version"
+    [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/main-scale2.png"
     exit_with_exit_button 2
     ;;
 nodisplay)

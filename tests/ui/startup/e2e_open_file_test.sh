@@ -50,7 +50,7 @@ start_and_choose_level() {
         exec "$KIVRA" "$@") >"$WORK/kivra.log" 2>&1 &
     APP_PID=$!
     wait_for 40 has_window "$LEVEL_SIZE+203+60" || fail "the level window did not appear"
-    xdotool key Return
+    press_key_in "$LEVEL_SIZE+203+60" Return
     wait_for 10 has_window "$MAIN_SIZE+0+0" || fail "Enter did not bring up the main window"
 }
 
@@ -112,7 +112,7 @@ box=""
 # shellcheck disable=SC2016 # expanded by the eval, in this shell
 wait_for 15 eval 'box=$(other_window_titled KIVRA "$MAIN_SIZE" "$LEVEL_SIZE")' || fail "no message box titled KIVRA appeared"
 echo "a message box titled KIVRA appeared"
-sleep 0.3
+[ -n "${KIVRA_SCREENSHOTS:-}" ] && settled_pixels 800x600+0+0 10 >/dev/null
 snapshot refused-at-start
 focus_window "$box"
 xdotool key Return
