@@ -7,6 +7,7 @@
 // setting here rather than in CTest.
 
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 
@@ -22,5 +23,7 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kivra::platform::InstallFontSubstitutions();
+    // As the program does before its first window: English with its plural forms.
+    kivra::InstallLanguage(QLocale::system());
     return RUN_ALL_TESTS();
 }
