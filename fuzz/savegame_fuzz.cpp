@@ -7,6 +7,7 @@
 // bytes. Any broken promise aborts, so libFuzzer keeps the input.
 
 #include "savegame/SavedGame.h"
+#include "ui/FileMessages.h"
 
 #include <cmath>
 #include <cstddef>
@@ -100,8 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (error) {
         Check(game == before, "a refused file changed the game");
         Check(error->line >= 1 && error->line <= 7, "a refusal names a line from 1 to 7");
-        Check(!error->message.empty() && OneLineText(error->message),
-              "a refusal says why in one line of UTF-8 text");
+        const std::string message = ReadErrorMessage(*error).toStdString();
+        Check(!message.empty() && OneLineText(message), "a refusal says why in one line of UTF-8 text");
         return 0;
     }
 

@@ -15,7 +15,7 @@ std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game
     std::optional<FileError> error = WriteSavedGameFile(path, saved);
     // A save that is in the file but not confirmed on disk is still a save:
     // the game must match the file that the player will open.
-    if (!error || error->gameSaved) {
+    if (!error || error->GameSaved()) {
         game.score = saved.score;
     }
     return error;

@@ -5,7 +5,7 @@
 
 // The game side of the SAVE and OPEN commands: what happens once the player
 // has picked a file name. The window shows the dialogs, calls these, and
-// shows the game they leave or the error message that they return.
+// shows the game they leave or words the error that they return.
 
 #include "savegame/SavedGameFile.h"
 
@@ -19,7 +19,8 @@ namespace kivra {
 // Saves the game to `path`. A `score` holding the empty text is saved as 0
 // and becomes the number 0 in the game, but only once the file is written:
 // on a failure the game is left unchanged. A save that is written but not
-// confirmed on disk (the error's `gameSaved`) changes the game as a save does.
+// confirmed on disk (an error of the kind SavedUnconfirmed) changes the game
+// as a save does.
 std::optional<FileError> SaveGameToFile(const std::string& path, GameState& game);
 
 // Opens the saved game at `path`. On success the seven saved variables take

@@ -17,7 +17,7 @@
 namespace kivra {
 
 // A saved game holds seven short numbers, so a line longer than this is not
-// one; refusing it early keeps the messages about junk files short and clear.
+// one; refusing it early keeps what is reported about a junk file short.
 inline constexpr std::size_t kMaxSavedGameLineLength = 512;
 
 // The most bytes the reader ever looks at: seven of the longest lines with
@@ -26,12 +26,19 @@ inline constexpr std::size_t kMaxSavedGameLineLength = 512;
 inline constexpr std::size_t kMaxSavedGameBytes = 4096;
 static_assert(7 * (kMaxSavedGameLineLength + 2) <= kMaxSavedGameBytes);
 
-// Why a saved game was refused. `line` is the line at fault (1 to 7), or the
-// first missing line when the file is too short. `message` is a full English
-// sentence that a player can act on.
+// Why a saved game was refused, as data: the window puts it into words in the
+// player's language (ui/FileMessages).
 struct ReadError {
-    int line = 0;
-    std::string message;
+    enum class Kind {
+        TooFewLines,   // the bytes end before line 7; `line` is the first one missing
+        LineTooLong,   // `line` is longer than kMaxSavedGameLineLength
+        NotACount,     // `line` (1, 2, 4, 6 or 7) is not a whole number from -32768 to 32767
+        NotAScore,     // line 3 is neither empty nor a number
+        NotAnUpperEnd, // line 5 is empty or not a number
+    };
+    Kind kind = Kind::TooFewLines;
+    int line = 0;     // the line at fault (1 to 7), or the first missing line
+    std::string text; // the refused line as read, for NotACount, NotAScore and NotAnUpperEnd
 
     friend bool operator==(const ReadError&, const ReadError&) = default;
 };
@@ -49,13 +56,5 @@ std::string WriteSavedGame(const GameState& game);
 // that is not a number. Values that play never makes are taken as read.
 // Changes nothing but the seven variables.
 std::optional<ReadError> ReadSavedGame(std::string_view bytes, GameState& game);
-
-// A text from a file, or a file name, fit for a one-line place in a message:
-// in double quotes, UTF-8 text as itself, with quotes and backslashes, control
-// characters (C0, DEL, C1, the line and paragraph separators) and bytes that
-// are not UTF-8 written as \xNN escapes, and cut short with "..." after at
-// most `maxBytes` bytes of the original (0: never cut), never inside a
-// character.
-std::string QuotedForMessage(std::string_view text, std::size_t maxBytes);
 
 } // namespace kivra

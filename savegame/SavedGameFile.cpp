@@ -6,12 +6,12 @@
 #include "savegame/SavedGame.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace kivra {
 
@@ -25,32 +25,8 @@ constexpr int kMaxLinkHops = 40;
 // limit of a name in a folder.
 constexpr std::size_t kMaxTempBaseLength = 200;
 
-// strerror_r comes in two shapes (GNU and XSI); these overloads take either.
-[[maybe_unused]] std::string FromStrerror(int result, const char* buffer) {
-    return result == 0 ? std::string(buffer) : std::string("Unknown error");
-}
-[[maybe_unused]] std::string FromStrerror(const char* result, const char*) {
-    return std::string(result);
-}
-
-std::string SystemReason(int error) {
-    char buffer[256] = {};
-    return FromStrerror(strerror_r(error, buffer, sizeof buffer), buffer);
-}
-
 FileError SaveFailure(const std::string& path, int error) {
-    return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) + ": " +
-                         SystemReason(error) + ".",
-                     error, 0};
-}
-
-// The rename put the new game under the player's name, so the game is saved;
-// only the folder entry's safety on the disk is in doubt.
-FileError SavedButUnconfirmed(const std::string& path, int error) {
-    return FileError{
-        "The game was saved to " + QuotedForMessage(path, 0) +
-            ", but the system could not confirm that it is safely on the disk: " + SystemReason(error) + ".",
-        error, 0, true};
+    return FileError{FileError::Kind::SaveFailed, path, error};
 }
 
 // Calls a system call again while a signal interrupts it, so that the player
@@ -66,9 +42,7 @@ template <typename Call> auto RetryOnInterrupt(Call call) {
 }
 
 FileError OpenFailure(const std::string& path, int error) {
-    return FileError{"KIVRA could not open the saved game " + QuotedForMessage(path, 0) + ": " +
-                         SystemReason(error) + ".",
-                     error, 0};
+    return FileError{FileError::Kind::OpenFailed, path, error};
 }
 
 std::string FolderOf(const std::string& path) {
@@ -230,9 +204,7 @@ std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameS
         return SaveFailure(path, EISDIR);
     }
     if (target.exists && !S_ISREG(target.status.st_mode)) {
-        return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) +
-                             ": it is not a regular file, so it cannot be replaced by a saved game.",
-                         0, 0};
+        return FileError{FileError::Kind::NotReplaceable, path};
     }
 
     // A rename needs only the folder's permission, so without this check a
@@ -241,9 +213,7 @@ std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameS
     // rights, as it would writing in place.
     if (target.exists && faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
         if (errno == EACCES || errno == EPERM || errno == EROFS) {
-            return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) +
-                                 ": it is write-protected.",
-                             errno, 0};
+            return FileError{FileError::Kind::WriteProtected, path, errno};
         }
         return SaveFailure(path, errno);
     }
@@ -253,9 +223,7 @@ std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameS
     const int fd = CreateTemporaryBeside(target.path, tempPath, namesTaken);
     if (fd < 0) {
         if (namesTaken) {
-            return FileError{"KIVRA could not save the game to " + QuotedForMessage(path, 0) +
-                                 ": no free name for a temporary file was found in that folder.",
-                             EEXIST, 0};
+            return FileError{FileError::Kind::NoTemporaryName, path, EEXIST};
         }
         return SaveFailure(path, errno);
     }
@@ -266,17 +234,15 @@ std::optional<FileError> WriteSavedGameFile(const std::string& path, const GameS
     if (error != 0) {
         FileError failure = SaveFailure(path, error);
         if (RetryOnInterrupt([&] { return unlink(tempPath.c_str()); }) != 0) {
-            const int cleanUpError = errno;
-            failure.message += " The unfinished file " + QuotedForMessage(tempPath, 0) +
-                               " could not be removed (" + SystemReason(cleanUpError) +
-                               "); it holds nothing of value and may be deleted.";
+            failure.leftover = tempPath;
+            failure.leftoverError = errno;
         }
         return failure;
     }
     // From here on the game is saved, whatever the folder sync says.
     error = SyncFolder(FolderOf(target.path));
     if (error != 0) {
-        return SavedButUnconfirmed(path, error);
+        return FileError{FileError::Kind::SavedUnconfirmed, path, error};
     }
     return std::nullopt;
 }
@@ -296,10 +262,8 @@ std::optional<FileError> ReadSavedGameFile(const std::string& path, GameState& g
     }
     if (!S_ISREG(status.st_mode)) {
         close(fd);
-        const char* what = S_ISDIR(status.st_mode)
-                               ? ": it is a folder, not a saved game."
-                               : ": it is not a regular file, so it cannot be a saved game.";
-        return FileError{"KIVRA could not open the saved game " + QuotedForMessage(path, 0) + what, 0, 0};
+        return FileError{S_ISDIR(status.st_mode) ? FileError::Kind::OpenedFolder : FileError::Kind::NotAFile,
+                         path};
     }
 
     std::string bytes(kMaxSavedGameBytes, '\0');
@@ -322,10 +286,10 @@ std::optional<FileError> ReadSavedGameFile(const std::string& path, GameState& g
     close(fd);
     bytes.resize(total);
 
-    if (const std::optional<ReadError> refused = ReadSavedGame(bytes, game)) {
-        return FileError{"KIVRA could not open the saved game " + QuotedForMessage(path, 0) + ". " +
-                             refused->message,
-                         0, refused->line};
+    if (std::optional<ReadError> refused = ReadSavedGame(bytes, game)) {
+        FileError failure{FileError::Kind::NotASavedGame, path};
+        failure.refused = std::move(refused);
+        return failure;
     }
     return std::nullopt;
 }

@@ -4,7 +4,10 @@
 #pragma once
 
 // The saved-game file on disk. Standard C++ and POSIX only: the window asks
-// for the name, this side writes and reads the file and words its failures.
+// for the name, this side writes and reads the file and reports its failures
+// as data, which the window puts into words (ui/FileMessages).
+
+#include "savegame/SavedGame.h"
 
 #include "game/GameState.h"
 
@@ -14,15 +17,32 @@
 namespace kivra {
 
 // Why a file could not be saved or opened, or why a save that did happen
-// could not be confirmed. `message` is a full English sentence that names the
-// file and can be shown to the player as it is.
+// could not be confirmed.
 struct FileError {
-    std::string message;
-    int systemError = 0; // the errno behind the failure, 0 when the system did not fail
-    int line = 0;        // the line at fault when a file was read but refused, else 0
-    // Set only by a save whose new file is already under the player's name:
-    // the game is saved, only its safety on the disk is in doubt.
-    bool gameSaved = false;
+    enum class Kind {
+        // SAVE
+        SaveFailed,       // the system refused a step of the save: `systemError`
+        NotReplaceable,   // the name is a FIFO, a device or a socket, which a save never replaces
+        WriteProtected,   // the file may not be written (`systemError` says how the system put it)
+        NoTemporaryName,  // every name tried for the temporary file was taken
+        SavedUnconfirmed, // saved, but the folder could not be synced: `systemError`
+        // OPEN
+        OpenFailed,    // the system refused to open or read the file: `systemError`
+        OpenedFolder,  // the name is a folder
+        NotAFile,      // the name is a FIFO, a device or a socket
+        NotASavedGame, // the file was read, but its lines are not a saved game: `refused`
+    };
+    Kind kind = Kind::SaveFailed;
+    std::string path;                   // the name the player chose, byte for byte
+    int systemError = 0;                // the errno behind the failure, 0 when the system did not fail
+    std::optional<ReadError> refused{}; // what is wrong with the lines, for NotASavedGame
+    // A failed save's temporary file that could not be removed, and the errno
+    // of the removal; empty when none is left.
+    std::string leftover{};
+    int leftoverError = 0;
+
+    // The game is saved, only its safety on the disk is in doubt.
+    bool GameSaved() const { return kind == Kind::SavedUnconfirmed; }
 };
 
 // Replaces the file at `path` with the saved game, atomically. A replaced file
@@ -32,13 +52,13 @@ struct FileError {
 //
 // A save ends in one of three ways:
 //  - no FileError: saved. The new game is under the player's name and on disk.
-//  - a FileError with `gameSaved` false: not saved. The earlier file of that
-//    name (or no file) is as it was. If the unfinished temporary file beside
-//    it could not be removed, the message names it.
-//  - a FileError with `gameSaved` true: saved, but not confirmed. The rename
-//    put the new game under the player's name, so it reads back as the new
-//    game, but the folder could not be synced: after a power cut the earlier
-//    game might come back. The message says the game was saved.
+//  - a FileError that is not SavedUnconfirmed: not saved. The earlier file of
+//    that name (or no file) is as it was. If the unfinished temporary file
+//    beside it could not be removed, `leftover` names it.
+//  - a FileError of the kind SavedUnconfirmed: saved, but not confirmed. The
+//    rename put the new game under the player's name, so it reads back as the
+//    new game, but the folder could not be synced: after a power cut the
+//    earlier game might come back.
 // A crash or a kill at any moment leaves the earlier game or the new one under
 // the player's name, never a mix or nothing; it may leave a hidden temporary
 // file ".NAME.XXXXXXXX.tmp" beside it, which no later save removes, as a name

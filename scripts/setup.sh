@@ -33,6 +33,7 @@ test_packages=(
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
   util-linux # setpriv, which runs the permission tests as an unprivileged user
   strace     # makes each system call of SAVE and OPEN fail in turn
+  locales-all libc-l10n # a saved game's message with the system's text in German
   # The screen-reader test: Orca on the accessibility bus, speech-dispatcher
   # (its generic module writes the speech to a log), a session bus, Debian's
   # accessibility bindings for Python, and a clock that stands still.

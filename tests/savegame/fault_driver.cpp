@@ -9,11 +9,12 @@
 // Prints: OUTCOME <tab> GAME <tab> MESSAGE, where OUTCOME is "saved",
 // "unconfirmed" (saved, but not confirmed on disk), "opened" or "failed",
 // GAME is the game in memory afterwards, and MESSAGE what the player would
-// read (empty when there is nothing to read).
+// read (empty when there is nothing to read), worded as the window words it.
 
 #include "savegame/SaveOpenCommands.h"
 
 #include "game/GameState.h"
+#include "ui/FileMessages.h"
 
 #include <cstdio>
 #include <cstring>
@@ -79,9 +80,11 @@ int main(int argc, char** argv) {
     const std::optional<kivra::FileError> error =
         save ? kivra::SaveGameToFile(argv[2], game) : kivra::OpenGameFromFile(argv[2], game, entry);
 
-    const char* outcome = !error ? (save ? "saved" : "opened") : error->gameSaved ? "unconfirmed" : "failed";
-    const std::string line =
-        std::string(outcome) + "\t" + Described(game, entry) + "\t" + (error ? error->message : "") + "\n";
+    const char* outcome = !error               ? (save ? "saved" : "opened")
+                          : error->GameSaved() ? "unconfirmed"
+                                               : "failed";
+    const std::string line = std::string(outcome) + "\t" + Described(game, entry) + "\t" +
+                             (error ? kivra::FileErrorMessage(*error).toStdString() : "") + "\n";
     // One write, so that a run killed part way prints all of the line or none.
     std::fwrite(line.data(), 1, line.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

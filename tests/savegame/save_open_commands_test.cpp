@@ -8,6 +8,7 @@
 #include "savegame/SaveOpenCommands.h"
 
 #include "GameStates.h"
+#include "Messages.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,7 +36,7 @@ TEST_F(SaveOpenCommandsTest, SaveTurnsAnEmptyScoreIntoZero) {
     expected.score = Number(0);
 
     const std::optional<FileError> error = SaveGameToFile(Path("game.kvr"), game);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << test::Message(*error);
     EXPECT_EQ(game, expected);
     EXPECT_EQ(ReadFile(Path("game.kvr")), "2\r\n3\r\n0\r\n12\r\n57\r\n35\r\n8\r\n");
 }
@@ -82,7 +83,7 @@ TEST_P(OpenedRangeTest, LeavesThisRangeAndTheseChances) {
     GameState game = Before();
     double entry = 42;
     const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, entry);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << test::Message(*error);
     EXPECT_EQ(game.lowBound, c.lowBound);
     EXPECT_EQ(TextForm(game.highBound), c.highBound);
     EXPECT_EQ(ChancesLeft(game), c.chancesLeft);
@@ -116,7 +117,8 @@ TEST_F(SaveOpenCommandsTest, RefusedOpenChangesNothing) {
     double entry = 42;
     const std::optional<FileError> error = OpenGameFromFile(Path("game.kvr"), game, entry);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->line, 7);
+    ASSERT_TRUE(error->refused);
+    EXPECT_EQ(error->refused->line, 7);
     EXPECT_EQ(game, Before());
     EXPECT_EQ(entry, 42);
 }

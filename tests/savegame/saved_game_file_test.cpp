@@ -8,6 +8,7 @@
 #include "savegame/SavedGameFile.h"
 
 #include "GameStates.h"
+#include "Messages.h"
 #include "TempFolder.h"
 
 #include "savegame/SavedGame.h"
@@ -60,7 +61,7 @@ protected:
 TEST_F(SavedGameFileTest, SaveWritesTheBytesAndLeavesNoTemporaryFile) {
     const std::string path = Path("game.kvr");
     const std::optional<FileError> error = WriteSavedGameFile(path, kExampleGame);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << test::Message(*error);
     EXPECT_EQ(ReadFile(path), test::kWorkedExample);
     EXPECT_EQ(Names(), std::set<std::string>{"game.kvr"});
 }
@@ -140,9 +141,9 @@ TEST_P(SaveFailureTest, FailsAndChangesNoFile) {
     const std::optional<FileError> error = WriteSavedGameFile(path, kExampleGame);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->systemError, c.systemError);
-    EXPECT_EQ(error->message.rfind("KIVRA could not save the game to \"" + path + "\": ", 0), 0u)
-        << error->message;
-    EXPECT_NE(error->message.find(c.reason), std::string::npos) << error->message;
+    EXPECT_EQ(test::Message(*error).rfind("KIVRA could not save the game to \"" + path + "\": ", 0), 0u)
+        << test::Message(*error);
+    EXPECT_NE(test::Message(*error).find(c.reason), std::string::npos) << test::Message(*error);
     EXPECT_EQ(Names(), before_);
     EXPECT_EQ(Names(Path("folder.kvr")), std::set<std::string>{"inside"});
     EXPECT_EQ(ReadFile(Path("earlier.kvr")), kEarlier);
@@ -182,7 +183,7 @@ TEST_F(SavedGameFileTest, FailedWriteKeepsTheEarlierFile) {
 
     ASSERT_TRUE(error);
     EXPECT_EQ(error->systemError, EFBIG);
-    EXPECT_EQ(error->message, "KIVRA could not save the game to \"" + path + "\": File too large.");
+    EXPECT_EQ(test::Message(*error), "KIVRA could not save the game to \"" + path + "\": File too large.");
     EXPECT_EQ(ReadFile(path), kEarlier);
     EXPECT_EQ(Names(), names);
 }
@@ -225,7 +226,7 @@ TEST_F(PermissionTest, WriteProtectedFileIsNeverReplaced) {
         const std::string path = Path(name);
         const std::optional<FileError> error = WriteSavedGameFile(path, kExampleGame);
         ASSERT_TRUE(error) << name;
-        EXPECT_EQ(error->message,
+        EXPECT_EQ(test::Message(*error),
                   "KIVRA could not save the game to \"" + path + "\": it is write-protected.");
         EXPECT_EQ(ReadFile(Path("game.kvr")), kEarlier);
         EXPECT_EQ(Mode(Path("game.kvr")), 0444u);
@@ -242,7 +243,7 @@ TEST_F(PermissionTest, ReadOnlyFolderRefusesTheSave) {
     const std::optional<FileError> error = WriteSavedGameFile(path, kExampleGame);
     ASSERT_EQ(chmod(folder_.c_str(), 0700), 0);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message, "KIVRA could not save the game to \"" + path + "\": Permission denied.");
+    EXPECT_EQ(test::Message(*error), "KIVRA could not save the game to \"" + path + "\": Permission denied.");
     EXPECT_EQ(ReadFile(path), kEarlier);
     EXPECT_EQ(Names(), std::set<std::string>{"game.kvr"});
 }
@@ -254,7 +255,7 @@ TEST_F(SavedGameFileTest, ReadsASavedGame) {
     WriteFile(Path("game.kvr"), test::kWorkedExample);
     GameState game = Before();
     const std::optional<FileError> error = ReadSavedGameFile(Path("game.kvr"), game);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << test::Message(*error);
     EXPECT_EQ(game, test::WorkedExampleRead());
 }
 
@@ -282,7 +283,7 @@ TEST_F(SavedGameFileTest, ReadsAFileOfTheLongestLines) {
     WriteFile(Path("long-lines.kvr"), bytes);
     GameState game = Before();
     const std::optional<FileError> error = ReadSavedGameFile(Path("long-lines.kvr"), game);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << test::Message(*error);
     EXPECT_EQ(game, With(Before(), {2, 3, Text(padded("40"), 40), 12, Text(padded("57"), 57), 35, 8}));
 }
 
@@ -318,11 +319,11 @@ TEST_P(ReadFailureTest, IsRefusedAndChangesNothing) {
     GameState game = Before();
     const std::optional<FileError> error = ReadSavedGameFile(path, game);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message.rfind("KIVRA could not open the saved game \"" + path + "\"", 0), 0u)
-        << error->message;
-    EXPECT_NE(error->message.find(c.reason), std::string::npos) << error->message;
+    EXPECT_EQ(test::Message(*error).rfind("KIVRA could not open the saved game \"" + path + "\"", 0), 0u)
+        << test::Message(*error);
+    EXPECT_NE(test::Message(*error).find(c.reason), std::string::npos) << test::Message(*error);
     EXPECT_EQ(error->systemError, c.systemError);
-    EXPECT_EQ(error->line, c.line);
+    EXPECT_EQ(error->refused ? error->refused->line : 0, c.line);
     EXPECT_EQ(game, Before());
 }
 
@@ -351,7 +352,7 @@ TEST_F(PermissionTest, UnreadableFileIsRefused) {
     GameState game = Before();
     const std::optional<FileError> error = ReadSavedGameFile(Path("game.kvr"), game);
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message,
+    EXPECT_EQ(test::Message(*error),
               "KIVRA could not open the saved game \"" + Path("game.kvr") + "\": Permission denied.");
     EXPECT_EQ(game, Before());
 }

@@ -7,6 +7,7 @@
 #include "savegame/SavedGame.h"
 
 #include "GameStates.h"
+#include "Messages.h"
 
 #include "game/GameState.h"
 #include "game/Judgement.h"
@@ -82,7 +83,7 @@ TEST_P(AcceptedFileTest, GivesThisState) {
     const AcceptCase& c = GetParam();
     GameState game = Before();
     const std::optional<ReadError> error = ReadSavedGame(c.bytes, game);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << test::Message(*error);
     EXPECT_EQ(game, With(Before(), c.state));
 }
 
@@ -94,7 +95,7 @@ TEST_P(AcceptedFileTest, RoundTripsThroughWriting) {
     const std::string written = WriteSavedGame(first);
     GameState second = Before();
     const std::optional<ReadError> error = ReadSavedGame(written, second);
-    ASSERT_FALSE(error) << error->message;
+    ASSERT_FALSE(error) << test::Message(*error);
     EXPECT_EQ(second, first);
     EXPECT_EQ(WriteSavedGame(second), written);
 }
@@ -159,7 +160,7 @@ TEST_P(RefusedFileTest, IsRefusedAndChangesNothing) {
     const std::optional<ReadError> error = ReadSavedGame(c.bytes, game);
     ASSERT_TRUE(error);
     EXPECT_EQ(error->line, c.line);
-    EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
+    EXPECT_NE(test::Message(*error).find(c.message), std::string::npos) << test::Message(*error);
     EXPECT_EQ(game, Before());
 }
 
@@ -258,73 +259,6 @@ TEST(SavedGameRoundTrip, ScoreTextBecomesANumberAfterAWonRound) {
     EXPECT_EQ(game.score, Number(60));
     EXPECT_NE(WriteSavedGame(game).find("\r\n60\r\n"), std::string::npos);
 }
-
-// ---------------------------------------------------------------- message quoting
-
-// Texts in messages are quoted, escaped and cut short only past the limit.
-TEST(QuotedForMessage, EscapesAndShortens) {
-    EXPECT_EQ(QuotedForMessage("12a", 40), "\"12a\"");
-    EXPECT_EQ(QuotedForMessage("a\tb\x7F", 40), "\"a\\x09b\\x7F\"");
-    EXPECT_EQ(QuotedForMessage("abcdef", 6), "\"abcdef\"");
-    EXPECT_EQ(QuotedForMessage("abcdefg", 6), "\"abcdef...\"");
-    EXPECT_EQ(QuotedForMessage(std::string(600, 'p'), 0), "\"" + std::string(600, 'p') + "\"");
-}
-
-struct Quoting {
-    std::string name;
-    std::string text;
-    std::size_t maxBytes;
-    std::string quoted;
-};
-
-class QuotingTest : public ::testing::TestWithParam<Quoting> {};
-
-// UTF-8 text reads as itself; what would hide or break the line, and bytes
-// that are not UTF-8, are escaped byte by byte; the cut never splits a character.
-TEST_P(QuotingTest, ShowsTextAsItselfAndEscapesTheRest) {
-    EXPECT_EQ(QuotedForMessage(GetParam().text, GetParam().maxBytes), GetParam().quoted);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, QuotingTest,
-    ::testing::Values(Quoting{"Cyrillic", "/home/u/\xD0\x94\xD0\xBE\xD0\xBA/a.kvr", 0,
-                              "\"/home/u/\xD0\x94\xD0\xBE\xD0\xBA/a.kvr\""},
-                      Quoting{"Accent", "M\xC3\xBAsica", 0, "\"M\xC3\xBAsica\""},
-                      Quoting{"FourBytes", "\xF0\x9F\x8E\xB2", 0, "\"\xF0\x9F\x8E\xB2\""},
-                      Quoting{"QuoteAndBackslash", "a\"b\\c", 0, "\"a\\\"b\\\\c\""},
-                      Quoting{"NewLine", "a\nb", 0, "\"a\\x0Ab\""},
-                      Quoting{"C1Control",
-                              "a\xC2\x85"
-                              "b",
-                              0, "\"a\\xC2\\x85b\""},
-                      // the edges of the C1 range, and the character just after it
-                      Quoting{"FirstC1Control", "\xC2\x80", 0, "\"\\xC2\\x80\""},
-                      Quoting{"LastC1Control", "\xC2\x9F", 0, "\"\\xC2\\x9F\""},
-                      Quoting{"NoBreakSpace",
-                              "a\xC2\xA0"
-                              "b",
-                              0,
-                              "\"a\xC2\xA0"
-                              "b\""},
-                      Quoting{"LineSeparator",
-                              "a\xE2\x80\xA8"
-                              "b",
-                              0, "\"a\\xE2\\x80\\xA8b\""},
-                      Quoting{"Latin1Byte", "M\xFAsica", 0, "\"M\\xFAsica\""},
-                      Quoting{"LoneContinuation",
-                              "\x80"
-                              "a",
-                              0, "\"\\x80a\""},
-                      Quoting{"TruncatedSequence", "a\xD0", 0, "\"a\\xD0\""},
-                      Quoting{"Overlong", "\xC0\xAF", 0, "\"\\xC0\\xAF\""},
-                      Quoting{"Surrogate", "\xED\xA0\x80", 0, "\"\\xED\\xA0\\x80\""},
-                      Quoting{"BeyondUnicode", "\xF4\x90\x80\x80", 0, "\"\\xF4\\x90\\x80\\x80\""},
-                      Quoting{"CutBeforeACharacter", "ab\xD0\x94", 3, "\"ab...\""},
-                      Quoting{"CutAfterACharacter",
-                              "ab\xD0\x94"
-                              "c",
-                              4, "\"ab\xD0\x94...\""}),
-    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace kivra

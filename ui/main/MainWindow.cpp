@@ -10,6 +10,7 @@
 #include "game/Round.h"
 #include "platform/Services.h"
 #include "savegame/SaveOpenCommands.h"
+#include "ui/FileMessages.h"
 #include "ui/main/DisplayTexts.h"
 
 #include <QCoreApplication>
@@ -307,7 +308,7 @@ void MainWindow::SaveGame() {
     const std::optional<FileError> fault = SaveGameToFile(QFile::encodeName(path).toStdString(), game_);
     services_.SetBusyPointer(this, false);
     if (fault)
-        services_.ShowMessage(this, QString::fromStdString(fault->message));
+        services_.ShowMessage(this, FileErrorMessage(*fault));
     else
         Speak(GameSavedSpeech(path));
 }
@@ -330,7 +331,7 @@ void MainWindow::OpenGameFile(const QString& path) {
     // The pointer is back before the message, so a failed command leaves the
     // window exactly as it found it.
     if (fault)
-        services_.ShowMessage(this, QString::fromStdString(fault->message));
+        services_.ShowMessage(this, FileErrorMessage(*fault));
     else
         Speak(GameOpenedSpeech(game_));
 }
