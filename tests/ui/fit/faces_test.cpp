@@ -7,6 +7,7 @@
 // that draws a translated text holds every letter of the shipped languages.
 
 #include "Languages.h"
+#include "QtPrinting.h"
 #include "TextFit.h"
 #include "TextTour.h"
 

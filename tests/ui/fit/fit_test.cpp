@@ -7,6 +7,7 @@
 // translation may cut off no other.
 
 #include "Languages.h"
+#include "QtPrinting.h"
 #include "TextFit.h"
 #include "TextTour.h"
 
