@@ -15,6 +15,10 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // English whatever the desktop speaks, before Qt reads the locale; a test
+    // of a language installs its own.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kivra::platform::InstallFontSubstitutions();

@@ -1,0 +1,348 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>DisplayTexts</name>
+    <message>
+        <source>     FROM 1 TO 100</source>
+        <extracomment>Range display at start-up, before the first round: 277x31 px at Victorian LET 20.25 pt bold, one line. The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
+        <translation>     VAN 1 TOT 100</translation>
+    </message>
+    <message>
+        <source>FROM  %1  TO  %2</source>
+        <extracomment>Range display during play: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
+        <translation>VAN  %1  TOT  %2</translation>
+    </message>
+    <message>
+        <source>FROM %1 TO %2</source>
+        <extracomment>Range display just after a saved game was opened: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
+        <translation>VAN %1 TOT %2</translation>
+    </message>
+    <message>
+        <source> DO YOU WANT TO DEAL AGAIN?</source>
+        <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
+        <translation> WIL JE NOG EEN KEER?</translation>
+    </message>
+    <message>
+        <source>YOUR SCORE IS %1</source>
+        <extracomment>The final score in the entry display: 277x53 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
+        <translation>JE SCORE IS %1</translation>
+    </message>
+    <message>
+        <source>Invalid Number</source>
+        <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <translation>Ongeldig getal</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <extracomment>The host&apos;s answer in the speech balloon to a miss: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <translation>Probeer opnieuw</translation>
+    </message>
+    <message>
+        <source>You&apos;re Right</source>
+        <extracomment>The host&apos;s answer in the speech balloon to a hit: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <translation>Goed zo!</translation>
+    </message>
+    <message>
+        <source>You Lose This Game!!</source>
+        <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word longer than 117 px is cut off.</extracomment>
+        <translation>Helaas, verloren!!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try Again. From %1 to %2. %n chances left.</source>
+        <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
+        <translation>
+            <numerusform>Probeer opnieuw. Van %1 tot %2. Nog %n kans.</numerusform>
+            <numerusform>Probeer opnieuw. Van %1 tot %2. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Invalid Number. The number must be from %1 to %2.</source>
+        <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
+        <translation>Ongeldig getal. Het getal moet van %1 tot %2 gaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You&apos;re Right. New round. %n chances left.</source>
+        <extracomment>Spoken by the screen reader when a round was won and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
+        <translation>
+            <numerusform>Goed zo! Nieuwe ronde. Nog %n kans.</numerusform>
+            <numerusform>Goed zo! Nieuwe ronde. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You Lose This Game!! New round. %n chances left.</source>
+        <extracomment>Spoken by the screen reader when a round was lost and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
+        <translation>
+            <numerusform>Helaas, verloren!! Nieuwe ronde. Nog %n kans.</numerusform>
+            <numerusform>Helaas, verloren!! Nieuwe ronde. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. %n chances left.</source>
+        <extracomment>Spoken by the screen reader after YES; %n is the first round&apos;s chances.</extracomment>
+        <translation>
+            <numerusform>Nieuw spel. Nog %n kans.</numerusform>
+            <numerusform>Nieuw spel. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
+        <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
+        <translation>WIL JE NOG EEN KEER? Je score is leeg. Ja of Nee.</translation>
+    </message>
+    <message>
+        <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
+        <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
+        <translation>WIL JE NOG EEN KEER? Je score is %1. Ja of Nee.</translation>
+    </message>
+    <message>
+        <source>cleared</source>
+        <extracomment>Spoken by the screen reader when DEL has emptied the entry display.</extracomment>
+        <translation>gewist</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game opened. From %1 to %2. %n chances left.</source>
+        <extracomment>Spoken by the screen reader after a saved game was opened. %1 and %2 are the ends of the range (included), %n the chances left.</extracomment>
+        <translation>
+            <numerusform>Spel geopend. Van %1 tot %2. Nog %n kans.</numerusform>
+            <numerusform>Spel geopend. Van %1 tot %2. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game saved to %1</source>
+        <extracomment>Spoken by the screen reader after a game was saved; %1 is the file&apos;s name as the player typed it, without its folder.</extracomment>
+        <translation>Spel opgeslagen in %1</translation>
+    </message>
+</context>
+<context>
+    <name>LevelWindow</name>
+    <message>
+        <source>LEVEL %1</source>
+        <extracomment>A level&apos;s option button: 89x33 px with its round mark at the left, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
+        <translation>NIVEAU %1</translation>
+    </message>
+    <message>
+        <source>Select a level</source>
+        <extracomment>Screen-reader name of the level window, which has no title bar.</extracomment>
+        <translation>Kies een niveau</translation>
+    </message>
+    <message>
+        <source>SELECT  LEVEL :</source>
+        <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
+        <translation>KIES  NIVEAU :</translation>
+    </message>
+    <message>
+        <source>10 chances</source>
+        <extracomment>Chances beside the option LEVEL 1: 73x17 px, Times New Roman 12 pt italic, one line.</extracomment>
+        <translation>10 kansen</translation>
+    </message>
+    <message>
+        <source> 8 chances</source>
+        <extracomment>Chances beside the option LEVEL 2: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 8 up under the 10 above it.</extracomment>
+        <translation> 8 kansen</translation>
+    </message>
+    <message>
+        <source> 5 chances</source>
+        <extracomment>Chances beside the option LEVEL 3: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 5 up under the 10 above it.</extracomment>
+        <translation> 5 kansen</translation>
+    </message>
+    <message>
+        <source>LEVEL %1, %2 chances</source>
+        <extracomment>Screen-reader name of a level&apos;s option, read when it gets the focus: %1 is the level, %2 its chances (10, 8 or 5).</extracomment>
+        <translation>NIVEAU %1, %2 kansen</translation>
+    </message>
+    <message>
+        <source>OK...</source>
+        <extracomment>The level window&apos;s button that applies the level: 81x33 px in the desktop&apos;s own font, one line.</extracomment>
+        <translation>OK...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Screen-reader name of the OK... button, without the dots.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>KIVRA file (*.kvr)</source>
+        <extracomment>File type in the Save dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
+        <translation>KIVRA-bestand (*.kvr)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <extracomment>File type in the Save dialog&apos;s list. Keep &quot;(*.*)&quot; at its end.</extracomment>
+        <translation>Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>kivra file (*.kvr)</source>
+        <extracomment>File type in the Open dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
+        <translation>kivra-bestand (*.kvr)</translation>
+    </message>
+    <message>
+        <source>The picture file &quot;%1&quot; could not be read.</source>
+        <extracomment>Message box line when a picture file of the program cannot be read; %1 is the file&apos;s path.</extracomment>
+        <translation>Het afbeeldingsbestand &quot;%1&quot; kon niet worden gelezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+KIVRA goes on without these pictures. Installing KIVRA again puts the missing files back.</source>
+        <extracomment>Message box when pictures of the program are missing. %1 is the list of them, one a line; %n how many (the English says &quot;this picture&quot; for one). Keep the empty line after %1.</extracomment>
+        <translation>
+            <numerusform>%1
+
+KIVRA gaat verder zonder deze afbeelding. KIVRA opnieuw installeren zet de ontbrekende bestanden terug.</numerusform>
+            <numerusform>%1
+
+KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ontbrekende bestanden terug.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change LEVEL</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>Ander NIVEAU</translation>
+    </message>
+    <message>
+        <source>Change the level</source>
+        <extracomment>Screen-reader name of the Change LEVEL button.</extracomment>
+        <translation>Het niveau wijzigen</translation>
+    </message>
+    <message>
+        <source>Submit the number</source>
+        <extracomment>Screen-reader name of the submit button, a picture with no text.</extracomment>
+        <translation>Het getal insturen</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
+        <translation>NEE</translation>
+    </message>
+    <message>
+        <source>No, end the program</source>
+        <extracomment>Screen-reader name of the NO button.</extracomment>
+        <translation>Nee, het programma sluiten</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
+        <translation>JA</translation>
+    </message>
+    <message>
+        <source>Yes, deal again</source>
+        <extracomment>Screen-reader name of the YES button.</extracomment>
+        <translation>Ja, nog een keer</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <extracomment>Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line.</extracomment>
+        <translation>WIS</translation>
+    </message>
+    <message>
+        <source>Delete the number</source>
+        <extracomment>Screen-reader name of the DEL button.</extracomment>
+        <translation>Het getal wissen</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>STOP</translation>
+    </message>
+    <message>
+        <source>Exit the game</source>
+        <extracomment>Screen-reader name of the EXIT button.</extracomment>
+        <translation>Het spel verlaten</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>OPSLAAN</translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <extracomment>Screen-reader name of the SAVE button.</extracomment>
+        <translation>Het spel opslaan</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>OPENEN</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <extracomment>Screen-reader name of the OPEN button.</extracomment>
+        <translation>Een opgeslagen spel openen</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <extracomment>Screen-reader name of the host&apos;s sad face, shown after a miss or a lost round.</extracomment>
+        <translation>Verdrietig gezicht</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <extracomment>Screen-reader name of the host&apos;s smiling face, shown after a hit.</extracomment>
+        <translation>Lachend gezicht</translation>
+    </message>
+    <message>
+        <source>CHANCES</source>
+        <extracomment>Caption above the chances display: 129x25 px, Small Fonts 15.75 pt bold italic, one line (a second line is cut off).</extracomment>
+        <translation>KANSEN</translation>
+    </message>
+    <message>
+        <source>Chances left</source>
+        <extracomment>Screen-reader description of the chances display.</extracomment>
+        <translation>Kansen over</translation>
+    </message>
+    <message>
+        <source>The number keyed in</source>
+        <extracomment>Screen-reader description of the entry display, which shows the number keyed in.</extracomment>
+        <translation>Het ingetoetste getal</translation>
+    </message>
+    <message>
+        <source>The range of the hidden number</source>
+        <extracomment>Screen-reader description of the range display.</extracomment>
+        <translation>Het bereik van het verborgen getal</translation>
+    </message>
+    <message>
+        <source>What the host says</source>
+        <extracomment>Screen-reader description of the text in the host&apos;s speech balloon.</extracomment>
+        <translation>Wat de presentator zegt</translation>
+    </message>
+    <message>
+        <source>Speech balloon</source>
+        <extracomment>Screen-reader name of the host&apos;s speech balloon.</extracomment>
+        <translation>Tekstballon</translation>
+    </message>
+    <message>
+        <source>The host</source>
+        <extracomment>Screen-reader name of the picture of the host, at the bottom left.</extracomment>
+        <translation>De presentator</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2</source>
+        <extracomment>Message box line when a picture cannot be loaded: %1 is its path, %2 why.</extracomment>
+        <translation>Kan de afbeelding &quot;%1&quot; niet laden: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <extracomment>Why a picture could not be loaded, after &quot;Cannot load the picture ...:&quot;.</extracomment>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG picture</source>
+        <extracomment>Why a picture could not be loaded, after &quot;Cannot load the picture ...:&quot;.</extracomment>
+        <translation>Geen geldige SVG-afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>YOU HAVE TO SELECT ONE</source>
+        <extracomment>Message box when OK... is pressed in the level window with no level selected.</extracomment>
+        <translation>JE MOET ER EEN KIEZEN</translation>
+    </message>
+</context>
+</TS>
