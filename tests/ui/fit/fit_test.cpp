@@ -95,12 +95,17 @@ TEST_P(FitTest, EveryShownTextIsDrawnWholeInItsControl) {
     EXPECT_TRUE(tour.unknownControls.isEmpty())
         << "texts in controls the check cannot measure: " << tour.unknownControls.join(u' ').toStdString();
     ASSERT_FALSE(tour.seen.empty());
+    // One failure for each text cut off, however many states show it alike.
+    std::map<QString, QStringList> cutStates;
     for (const Seen& s : tour.seen) {
         if (s.fit.Whole() || Known(s.state, s.place.name))
             continue;
-        ADD_FAILURE() << "[" << GetParam().toStdString() << "] " << s.state.toStdString() << ": "
-                      << Describe(s.place, s.fit).toStdString();
+        const QString description = Describe(s.place, s.fit);
+        cutStates[description] << s.state;
     }
+    for (const auto& [description, states] : cutStates)
+        ADD_FAILURE() << "[" << GetParam().toStdString() << "] " << description.toStdString() << "; in "
+                      << states.size() << " state(s), first: " << states.front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, FitTest, testing::ValuesIn(FitLanguages().toVector()),
