@@ -45,7 +45,9 @@ QStringList Missing(const QFont& font, const QString& text) {
     const QRawFont raw = QRawFont::fromFont(font);
     QStringList missing;
     for (char32_t c : text.toUcs4()) {
-        if (QChar::isSpace(c) || missing.contains(CodePoint(c)))
+        // Blanks are checked too: a no-break blank the face lacks comes from
+        // another face, with that face's width. Line breaks draw nothing.
+        if (c == u'\n' || c == QChar::LineSeparator || missing.contains(CodePoint(c)))
             continue;
         if (!raw.isValid() || !raw.supportsCharacter(c))
             missing << CodePoint(c);
