@@ -21,12 +21,12 @@
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
         <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
-        <translation> NOCH EIN SPIEL?</translation>
+        <translation> WILLST DU NOCH EINMAL SPIELEN?</translation>
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
         <extracomment>The final score in the entry display: 277x53 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
-        <translation>PUNKTE: %1</translation>
+        <translation>DU HAST %1 PUNKTE</translation>
     </message>
     <message>
         <source>Invalid Number</source>
@@ -46,7 +46,7 @@
     <message>
         <source>You Lose This Game!!</source>
         <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word longer than 117 px is cut off.</extracomment>
-        <translation>Leider verloren!!</translation>
+        <translation>Spiel verloren!!</translation>
     </message>
     <message numerus="yes">
         <source>Try Again. From %1 to %2. %n chances left.</source>
@@ -59,7 +59,7 @@
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation>Ungültige Zahl. Die Zahl muss von %1 bis %2 reichen.</translation>
+        <translation>Ungültige Zahl. Die Zahl muss im Bereich von %1 bis %2 liegen.</translation>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -73,8 +73,8 @@
         <source>You Lose This Game!! New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was lost and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Leider verloren!! Neue Runde. Noch %n Chance.</numerusform>
-            <numerusform>Leider verloren!! Neue Runde. Noch %n Chancen.</numerusform>
+            <numerusform>Spiel verloren!! Neue Runde. Noch %n Chance.</numerusform>
+            <numerusform>Spiel verloren!! Neue Runde. Noch %n Chancen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -88,12 +88,12 @@
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
-        <translation>NOCH EIN SPIEL? Deine Punktzahl ist leer. Ja oder Nein.</translation>
+        <translation>WILLST DU NOCH EINMAL SPIELEN? Deine Punktzahl ist leer. Ja oder Nein.</translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
-        <translation>NOCH EIN SPIEL? Du hast %1 Punkte. Ja oder Nein.</translation>
+        <translation>WILLST DU NOCH EINMAL SPIELEN? Du hast %1 Punkte. Ja oder Nein.</translation>
     </message>
     <message>
         <source>cleared</source>
@@ -115,6 +115,102 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
+        <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
+        <translation>KIVRA konnte das Spiel nicht in %1 speichern: %2. Die unfertige Datei %3 konnte nicht entfernt werden (%4); sie enthält nichts von Wert und kann gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: %2.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>KIVRA konnte das Spiel nicht in %1 speichern: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
+        <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA konnte das Spiel nicht in %1 speichern: Das ist keine normale Datei, also kann sie nicht durch ein gespeichertes Spiel ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is write-protected.</source>
+        <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA konnte das Spiel nicht in %1 speichern: Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
+        <translation>KIVRA konnte das Spiel nicht in %1 speichern: In diesem Ordner fand sich kein freier Name für eine temporäre Datei.</translation>
+    </message>
+    <message>
+        <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
+        <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
+        <translation>Das Spiel wurde in %1 gespeichert, aber das System konnte nicht bestätigen, dass es sicher auf dem Datenträger liegt: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: %2.</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
+        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
+        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen: Das ist ein Ordner, kein gespeichertes Spiel.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
+        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen: Das ist keine normale Datei, also kann es kein gespeichertes Spiel sein.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1. %2</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
+        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen. %2</translation>
+    </message>
+    <message>
+        <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
+        <translation>Die Datei ist leer, aber ein gespeichertes KIVRA-Spiel hat 7 Zeilen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>Die Datei hat nur %n Zeile, aber ein gespeichertes KIVRA-Spiel hat 7 Zeilen.</numerusform>
+            <numerusform>Die Datei hat nur %n Zeilen, aber ein gespeichertes KIVRA-Spiel hat 7 Zeilen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
+        <translation>Die Datei sieht nicht wie ein gespeichertes KIVRA-Spiel aus: Zeile %1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>Zeile %1 ist leer, muss aber eine ganze Zahl von -32768 bis 32767 sein.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>Zeile %1 enthält %2, muss aber eine ganze Zahl von -32768 bis 32767 sein.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>Zeile %1 enthält %2, muss aber eine Zahl wie 40 sein oder leer.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
+        <translation>Zeile %1 ist leer, muss aber eine Zahl wie 100 sein.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>Zeile %1 enthält %2, muss aber eine Zahl wie 100 sein.</translation>
+    </message>
+</context>
+<context>
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
@@ -129,27 +225,27 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>STUFE  WÄHLEN :</translation>
+        <translation>WÄHLE  STUFE :</translation>
     </message>
     <message>
         <source>10 chances</source>
         <extracomment>Chances beside the option LEVEL 1: 73x17 px, Times New Roman 12 pt italic, one line.</extracomment>
-        <translation>10 Chancen</translation>
+        <translation>10 Leben</translation>
     </message>
     <message>
         <source> 8 chances</source>
         <extracomment>Chances beside the option LEVEL 2: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 8 up under the 10 above it.</extracomment>
-        <translation> 8 Chancen</translation>
+        <translation> 8 Leben</translation>
     </message>
     <message>
         <source> 5 chances</source>
         <extracomment>Chances beside the option LEVEL 3: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 5 up under the 10 above it.</extracomment>
-        <translation> 5 Chancen</translation>
+        <translation> 5 Leben</translation>
     </message>
     <message>
         <source>LEVEL %1, %2 chances</source>
         <extracomment>Screen-reader name of a level&apos;s option, read when it gets the focus: %1 is the level, %2 its chances (10, 8 or 5).</extracomment>
-        <translation>STUFE %1, %2 Chancen</translation>
+        <translation>STUFE %1, %2 Leben</translation>
     </message>
     <message>
         <source>OK...</source>
@@ -201,7 +297,7 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>STUFE ändern</translation>
+        <translation>Stufe wechseln</translation>
     </message>
     <message>
         <source>Change the level</source>
@@ -216,7 +312,7 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>NO</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation>NEIN</translation>
+        <translation>NÖ</translation>
     </message>
     <message>
         <source>No, end the program</source>
@@ -236,7 +332,7 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>DEL</source>
         <extracomment>Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line.</extracomment>
-        <translation>LÖSCHEN</translation>
+        <translation>ENTF</translation>
     </message>
     <message>
         <source>Delete the number</source>
@@ -246,7 +342,7 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>EXIT</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>ENDE</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Exit the game</source>
@@ -256,7 +352,7 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>SAVE</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>SICHERN</translation>
+        <translation>Sichern</translation>
     </message>
     <message>
         <source>Save the game</source>
@@ -266,12 +362,12 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>OPEN</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>LADEN</translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open a saved game</source>
         <extracomment>Screen-reader name of the OPEN button.</extracomment>
-        <translation>Gespeichertes Spiel laden</translation>
+        <translation>Gespeichertes Spiel öffnen</translation>
     </message>
     <message>
         <source>Sad face</source>

@@ -45,6 +45,17 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>The file has only %n line, but a saved KIVRA game has 7 lines.</numerusform>
+            <numerusform>The file has only %n lines, but a saved KIVRA game has 7 lines.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message numerus="yes">
         <source>%1

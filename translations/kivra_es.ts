@@ -115,6 +115,102 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
+        <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
+        <translation>KIVRA no pudo guardar la partida en %1: %2. El archivo a medio escribir %3 no se pudo eliminar (%4); no contiene nada de valor y se puede borrar.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: %2.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>KIVRA no pudo guardar la partida en %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
+        <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA no pudo guardar la partida en %1: no es un archivo normal, así que no se puede sustituir por una partida guardada.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is write-protected.</source>
+        <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA no pudo guardar la partida en %1: está protegido contra escritura.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
+        <translation>KIVRA no pudo guardar la partida en %1: no se encontró en esa carpeta ningún nombre libre para un archivo temporal.</translation>
+    </message>
+    <message>
+        <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
+        <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
+        <translation>La partida se guardó en %1, pero el sistema no pudo confirmar que esté a salvo en el disco: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: %2.</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
+        <translation>KIVRA no pudo abrir la partida guardada %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
+        <translation>KIVRA no pudo abrir la partida guardada %1: es una carpeta, no una partida guardada.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
+        <translation>KIVRA no pudo abrir la partida guardada %1: no es un archivo normal, así que no puede ser una partida guardada.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1. %2</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
+        <translation>KIVRA no pudo abrir la partida guardada %1. %2</translation>
+    </message>
+    <message>
+        <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
+        <translation>El archivo está vacío, pero una partida guardada de KIVRA tiene 7 líneas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>El archivo solo tiene %n línea, pero una partida guardada de KIVRA tiene 7 líneas.</numerusform>
+            <numerusform>El archivo solo tiene %n líneas, pero una partida guardada de KIVRA tiene 7 líneas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
+        <translation>El archivo no parece una partida guardada de KIVRA: la línea %1 tiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>La línea %1 está vacía, pero debe ser un número entero de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>La línea %1 contiene %2, pero debe ser un número entero de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>La línea %1 contiene %2, pero debe ser un número como 40, o estar vacía.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
+        <translation>La línea %1 está vacía, pero debe ser un número como 100.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>La línea %1 contiene %2, pero debe ser un número como 100.</translation>
+    </message>
+</context>
+<context>
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
@@ -201,7 +297,7 @@ KIVRA sigue sin estas imágenes. Instalar KIVRA de nuevo repone los archivos que
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Cambiar NIVEL</translation>
+        <translation>Cambiar nivel</translation>
     </message>
     <message>
         <source>Change the level</source>
@@ -246,7 +342,7 @@ KIVRA sigue sin estas imágenes. Instalar KIVRA de nuevo repone los archivos que
     <message>
         <source>EXIT</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>SALIR</translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Exit the game</source>
@@ -256,7 +352,7 @@ KIVRA sigue sin estas imágenes. Instalar KIVRA de nuevo repone los archivos que
     <message>
         <source>SAVE</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>GUARDAR</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save the game</source>
@@ -266,7 +362,7 @@ KIVRA sigue sin estas imágenes. Instalar KIVRA de nuevo repone los archivos que
     <message>
         <source>OPEN</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>ABRIR</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open a saved game</source>

@@ -6,27 +6,27 @@
     <message>
         <source>     FROM 1 TO 100</source>
         <extracomment>Range display at start-up, before the first round: 277x31 px at Victorian LET 20.25 pt bold, one line. The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
-        <translation>     DE 1 À 100</translation>
+        <translation>     DE 1 A 100</translation>
     </message>
     <message>
         <source>FROM  %1  TO  %2</source>
         <extracomment>Range display during play: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
-        <translation>DE  %1  À  %2</translation>
+        <translation>DE  %1  A  %2</translation>
     </message>
     <message>
         <source>FROM %1 TO %2</source>
         <extracomment>Range display just after a saved game was opened: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
-        <translation>DE %1 À %2</translation>
+        <translation>DE %1 A %2</translation>
     </message>
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
         <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
-        <translation> ON REJOUE&#xa0;?</translation>
+        <translation> ON REJOUE ?</translation>
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
         <extracomment>The final score in the entry display: 277x53 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
-        <translation>TON SCORE&#xa0;: %1</translation>
+        <translation>TON SCORE : %1</translation>
     </message>
     <message>
         <source>Invalid Number</source>
@@ -41,12 +41,12 @@
     <message>
         <source>You&apos;re Right</source>
         <extracomment>The host&apos;s answer in the speech balloon to a hit: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation>C&apos;est juste&#xa0;!</translation>
+        <translation>Bravo !</translation>
     </message>
     <message>
         <source>You Lose This Game!!</source>
         <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word longer than 117 px is cut off.</extracomment>
-        <translation>Tu as perdu&#xa0;!!</translation>
+        <translation>Tu as perdu !!</translation>
     </message>
     <message numerus="yes">
         <source>Try Again. From %1 to %2. %n chances left.</source>
@@ -65,16 +65,16 @@
         <source>You&apos;re Right. New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was won and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>C&apos;est juste&#xa0;! Nouvelle manche. Il te reste %n chance.</numerusform>
-            <numerusform>C&apos;est juste&#xa0;! Nouvelle manche. Il te reste %n chances.</numerusform>
+            <numerusform>Bravo ! Nouvelle manche. Il te reste %n chance.</numerusform>
+            <numerusform>Bravo ! Nouvelle manche. Il te reste %n chances.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You Lose This Game!! New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was lost and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Tu as perdu&#xa0;!! Nouvelle manche. Il te reste %n chance.</numerusform>
-            <numerusform>Tu as perdu&#xa0;!! Nouvelle manche. Il te reste %n chances.</numerusform>
+            <numerusform>Tu as perdu !! Nouvelle manche. Il te reste %n chance.</numerusform>
+            <numerusform>Tu as perdu !! Nouvelle manche. Il te reste %n chances.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -88,12 +88,12 @@
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
-        <translation>ON REJOUE&#xa0;? Ton score est vide. Oui ou Non.</translation>
+        <translation>ON REJOUE ? Ton score est vide. Oui ou Non.</translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
-        <translation>ON REJOUE&#xa0;? Ton score est de %1. Oui ou Non.</translation>
+        <translation>ON REJOUE ? Ton score est de %1. Oui ou Non.</translation>
     </message>
     <message>
         <source>cleared</source>
@@ -115,11 +115,107 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
+        <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : %2. Le fichier inachevé %3 n&apos;a pas pu être supprimé (%4) ; il ne contient rien d&apos;utile et peut être effacé.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: %2.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
+        <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : ce n&apos;est pas un fichier ordinaire, il ne peut donc pas être remplacé par une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is write-protected.</source>
+        <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : le fichier est protégé en écriture.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : aucun nom libre pour un fichier temporaire n&apos;a été trouvé dans ce dossier.</translation>
+    </message>
+    <message>
+        <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
+        <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
+        <translation>La partie a été enregistrée dans %1, mais le système n&apos;a pas pu confirmer qu&apos;elle est bien sur le disque : %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: %2.</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
+        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1 : %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
+        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1 : c&apos;est un dossier, pas une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
+        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1 : ce n&apos;est pas un fichier ordinaire, ce ne peut donc pas être une partie enregistrée.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1. %2</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
+        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1. %2</translation>
+    </message>
+    <message>
+        <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
+        <translation>Le fichier est vide, alors qu&apos;une partie KIVRA enregistrée a 7 lignes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>Le fichier n&apos;a que %n ligne, alors qu&apos;une partie KIVRA enregistrée en a 7.</numerusform>
+            <numerusform>Le fichier n&apos;a que %n lignes, alors qu&apos;une partie KIVRA enregistrée en a 7.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
+        <translation>Le fichier ne ressemble pas à une partie KIVRA enregistrée : la ligne %1 dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>La ligne %1 est vide, alors qu&apos;elle doit contenir un nombre entier de -32768 à 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>La ligne %1 contient %2, alors qu&apos;elle doit contenir un nombre entier de -32768 à 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>La ligne %1 contient %2, alors qu&apos;elle doit contenir un nombre comme 40, ou rester vide.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
+        <translation>La ligne %1 est vide, alors qu&apos;elle doit contenir un nombre comme 100.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>La ligne %1 contient %2, alors qu&apos;elle doit contenir un nombre comme 100.</translation>
+    </message>
+</context>
+<context>
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
         <extracomment>A level&apos;s option button: 89x33 px with its round mark at the left, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
-        <translation>NIVEAU %1</translation>
+        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>Select a level</source>
@@ -129,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>CHOISIR  NIVEAU :</translation>
+        <translation>CHOIX  NIVEAU :</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -149,7 +245,7 @@
     <message>
         <source>LEVEL %1, %2 chances</source>
         <extracomment>Screen-reader name of a level&apos;s option, read when it gets the focus: %1 is the level, %2 its chances (10, 8 or 5).</extracomment>
-        <translation>NIVEAU %1, %2 chances</translation>
+        <translation>Niveau %1, %2 chances</translation>
     </message>
     <message>
         <source>OK...</source>
@@ -182,7 +278,7 @@
     <message>
         <source>The picture file &quot;%1&quot; could not be read.</source>
         <extracomment>Message box line when a picture file of the program cannot be read; %1 is the file&apos;s path.</extracomment>
-        <translation>Le fichier image «&#xa0;%1&#xa0;» n&apos;a pas pu être lu.</translation>
+        <translation>Le fichier image « %1 » n&apos;a pas pu être lu.</translation>
     </message>
     <message numerus="yes">
         <source>%1
@@ -201,7 +297,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Changer NIVEAU</translation>
+        <translation>Changer niveau</translation>
     </message>
     <message>
         <source>Change the level</source>
@@ -216,7 +312,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>NO</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation>NON</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>No, end the program</source>
@@ -226,7 +322,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>YES</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation>OUI</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Yes, deal again</source>
@@ -246,7 +342,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>EXIT</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>QUITTER</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Exit the game</source>
@@ -256,7 +352,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>SAVE</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>SAUVER</translation>
+        <translation>Sauver</translation>
     </message>
     <message>
         <source>Save the game</source>
@@ -266,7 +362,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>OPEN</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>OUVRIR</translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open a saved game</source>
@@ -324,7 +420,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>Cannot load the picture &quot;%1&quot;: %2</source>
         <extracomment>Message box line when a picture cannot be loaded: %1 is its path, %2 why.</extracomment>
-        <translation>Impossible de charger l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+        <translation>Impossible de charger l&apos;image « %1 » : %2</translation>
     </message>
     <message>
         <source>File not found</source>

@@ -115,11 +115,107 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
+        <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
+        <translation>KIVRA non ha potuto salvare la partita in %1: %2. Il file incompleto %3 non è stato rimosso (%4); non contiene nulla di utile e si può eliminare.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: %2.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>KIVRA non ha potuto salvare la partita in %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
+        <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA non ha potuto salvare la partita in %1: non è un file normale, quindi non può essere sostituito da una partita salvata.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is write-protected.</source>
+        <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA non ha potuto salvare la partita in %1: è protetto da scrittura.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
+        <translation>KIVRA non ha potuto salvare la partita in %1: in quella cartella non si è trovato alcun nome libero per un file temporaneo.</translation>
+    </message>
+    <message>
+        <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
+        <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
+        <translation>La partita è stata salvata in %1, ma il sistema non ha potuto confermare che sia al sicuro sul disco: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: %2.</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
+        <translation>KIVRA non ha potuto aprire la partita salvata %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
+        <translation>KIVRA non ha potuto aprire la partita salvata %1: è una cartella, non una partita salvata.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
+        <translation>KIVRA non ha potuto aprire la partita salvata %1: non è un file normale, quindi non può essere una partita salvata.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1. %2</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
+        <translation>KIVRA non ha potuto aprire la partita salvata %1. %2</translation>
+    </message>
+    <message>
+        <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
+        <translation>Il file è vuoto, ma una partita salvata di KIVRA ha 7 righe.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>Il file ha solo %n riga, ma una partita salvata di KIVRA ha 7 righe.</numerusform>
+            <numerusform>Il file ha solo %n righe, ma una partita salvata di KIVRA ha 7 righe.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
+        <translation>Il file non sembra una partita salvata di KIVRA: la riga %1 è più lunga di %2 caratteri.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>La riga %1 è vuota, ma deve essere un numero intero da -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>La riga %1 contiene %2, ma deve essere un numero intero da -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>La riga %1 contiene %2, ma deve essere un numero come 40, oppure vuota.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
+        <translation>La riga %1 è vuota, ma deve essere un numero come 100.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>La riga %1 contiene %2, ma deve essere un numero come 100.</translation>
+    </message>
+</context>
+<context>
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
         <extracomment>A level&apos;s option button: 89x33 px with its round mark at the left, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
-        <translation>LIVELLO %1</translation>
+        <translation>Livello %1</translation>
     </message>
     <message>
         <source>Select a level</source>
@@ -129,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>SCEGLI  LIVELLO :</translation>
+        <translation>DIFFICOLTÀ :</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -149,7 +245,7 @@
     <message>
         <source>LEVEL %1, %2 chances</source>
         <extracomment>Screen-reader name of a level&apos;s option, read when it gets the focus: %1 is the level, %2 its chances (10, 8 or 5).</extracomment>
-        <translation>LIVELLO %1, %2 tentativi</translation>
+        <translation>Livello %1, %2 tentativi</translation>
     </message>
     <message>
         <source>OK...</source>
@@ -201,7 +297,7 @@ KIVRA continua senza queste immagini. Reinstallare KIVRA rimette a posto i file 
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Cambia LIVELLO</translation>
+        <translation>Cambia livello</translation>
     </message>
     <message>
         <source>Change the level</source>

@@ -115,21 +115,117 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
+        <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: %2. Het onvoltooide bestand %3 kon niet worden verwijderd (%4); het bevat niets van waarde en mag worden gewist.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: %2.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
+        <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: het is geen gewoon bestand en kan dus niet door een opgeslagen spel worden vervangen.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is write-protected.</source>
+        <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: het is tegen schrijven beveiligd.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: in die map is geen vrije naam voor een tijdelijk bestand gevonden.</translation>
+    </message>
+    <message>
+        <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
+        <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
+        <translation>Het spel is opgeslagen in %1, maar het systeem kon niet bevestigen dat het veilig op de schijf staat: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: %2.</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen: het is een map, geen opgeslagen spel.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen: het is geen gewoon bestand en kan dus geen opgeslagen spel zijn.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1. %2</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen. %2</translation>
+    </message>
+    <message>
+        <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
+        <translation>Het bestand is leeg, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>Het bestand heeft slechts %n regel, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</numerusform>
+            <numerusform>Het bestand heeft slechts %n regels, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
+        <translation>Het bestand lijkt niet op een opgeslagen KIVRA-spel: regel %1 is langer dan %2 tekens.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>Regel %1 is leeg, maar moet een geheel getal van -32768 tot 32767 zijn.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>Regel %1 bevat %2, maar moet een geheel getal van -32768 tot 32767 zijn.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>Regel %1 bevat %2, maar moet een getal zoals 40 zijn, of leeg.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
+        <translation>Regel %1 is leeg, maar moet een getal zoals 100 zijn.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>Regel %1 bevat %2, maar moet een getal zoals 100 zijn.</translation>
+    </message>
+</context>
+<context>
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
         <extracomment>A level&apos;s option button: 89x33 px with its round mark at the left, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
-        <translation>NIVEAU %1</translation>
+        <translation>LEVEL %1</translation>
     </message>
     <message>
         <source>Select a level</source>
         <extracomment>Screen-reader name of the level window, which has no title bar.</extracomment>
-        <translation>Kies een niveau</translation>
+        <translation>Kies een level</translation>
     </message>
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>KIES  NIVEAU :</translation>
+        <translation>KIES  LEVEL :</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -149,7 +245,7 @@
     <message>
         <source>LEVEL %1, %2 chances</source>
         <extracomment>Screen-reader name of a level&apos;s option, read when it gets the focus: %1 is the level, %2 its chances (10, 8 or 5).</extracomment>
-        <translation>NIVEAU %1, %2 kansen</translation>
+        <translation>LEVEL %1, %2 kansen</translation>
     </message>
     <message>
         <source>OK...</source>
@@ -201,12 +297,12 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Ander NIVEAU</translation>
+        <translation>Ander level</translation>
     </message>
     <message>
         <source>Change the level</source>
         <extracomment>Screen-reader name of the Change LEVEL button.</extracomment>
-        <translation>Het niveau wijzigen</translation>
+        <translation>Het level wijzigen</translation>
     </message>
     <message>
         <source>Submit the number</source>
@@ -216,7 +312,7 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>NO</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation>NEE</translation>
+        <translation>Nee</translation>
     </message>
     <message>
         <source>No, end the program</source>
@@ -226,7 +322,7 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>YES</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation>JA</translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Yes, deal again</source>
@@ -246,7 +342,7 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>EXIT</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>STOP</translation>
+        <translation>Stoppen</translation>
     </message>
     <message>
         <source>Exit the game</source>
@@ -256,7 +352,7 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>SAVE</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>OPSLAAN</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Save the game</source>
@@ -266,7 +362,7 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>OPEN</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>OPENEN</translation>
+        <translation>Openen</translation>
     </message>
     <message>
         <source>Open a saved game</source>

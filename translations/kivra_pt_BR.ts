@@ -115,6 +115,102 @@
     </message>
 </context>
 <context>
+    <name>FileMessages</name>
+    <message>
+        <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
+        <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
+        <translation>O KIVRA não conseguiu salvar o jogo em %1: %2. O arquivo incompleto %3 não pôde ser removido (%4); ele não contém nada de valor e pode ser apagado.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: %2.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>O KIVRA não conseguiu salvar o jogo em %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
+        <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
+        <translation>O KIVRA não conseguiu salvar o jogo em %1: não é um arquivo comum, então não pode ser substituído por um jogo salvo.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is write-protected.</source>
+        <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
+        <translation>O KIVRA não conseguiu salvar o jogo em %1: ele está protegido contra gravação.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
+        <translation>O KIVRA não conseguiu salvar o jogo em %1: nenhum nome livre para um arquivo temporário foi encontrado nessa pasta.</translation>
+    </message>
+    <message>
+        <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
+        <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
+        <translation>O jogo foi salvo em %1, mas o sistema não conseguiu confirmar que ele está seguro no disco: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: %2.</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
+        <translation>O KIVRA não conseguiu abrir o jogo salvo %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
+        <translation>O KIVRA não conseguiu abrir o jogo salvo %1: é uma pasta, não um jogo salvo.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
+        <translation>O KIVRA não conseguiu abrir o jogo salvo %1: não é um arquivo comum, então não pode ser um jogo salvo.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1. %2</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
+        <translation>O KIVRA não conseguiu abrir o jogo salvo %1. %2</translation>
+    </message>
+    <message>
+        <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
+        <translation>O arquivo está vazio, mas um jogo salvo do KIVRA tem 7 linhas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>O arquivo tem só %n linha, mas um jogo salvo do KIVRA tem 7 linhas.</numerusform>
+            <numerusform>O arquivo tem só %n linhas, mas um jogo salvo do KIVRA tem 7 linhas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
+        <translation>O arquivo não parece um jogo salvo do KIVRA: a linha %1 tem mais de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>A linha %1 está vazia, mas deve ser um número inteiro de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>A linha %1 contém %2, mas deve ser um número inteiro de -32768 a 32767.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>A linha %1 contém %2, mas deve ser um número como 40, ou ficar vazia.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
+        <translation>A linha %1 está vazia, mas deve ser um número como 100.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>A linha %1 contém %2, mas deve ser um número como 100.</translation>
+    </message>
+</context>
+<context>
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
@@ -129,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>ESCOLHA  O NÍVEL :</translation>
+        <translation>NÍVEL  DE JOGO :</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -216,7 +312,7 @@ O KIVRA continua sem estas imagens. Instalar o KIVRA de novo repõe os arquivos 
     <message>
         <source>NO</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation>NÃO</translation>
+        <translation>Não</translation>
     </message>
     <message>
         <source>No, end the program</source>
@@ -226,7 +322,7 @@ O KIVRA continua sem estas imagens. Instalar o KIVRA de novo repõe os arquivos 
     <message>
         <source>YES</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation>SIM</translation>
+        <translation>Sim</translation>
     </message>
     <message>
         <source>Yes, deal again</source>

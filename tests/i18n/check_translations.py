@@ -10,7 +10,8 @@ lrelease builds a .qm from any .ts, finished or not, and a missing translation
 quietly shows the English. This fails instead, naming each fault:
   - a text with no finished translation (unfinished, empty, obsolete or
     vanished), or with an empty plural form;
-  - a translation that lost or added a placeholder (%1, %2, %n, ...);
+  - a translation that lost or added a placeholder (%1, %2, %n, ...), or
+    lost a number the English has (the 7 lines of a saved game, -32768);
   - a translation that lost a blank its translator comment asks to keep:
     "leading blank" keeps the blanks at the start, "on each side of each
     number" keeps the blanks on both sides of every placeholder;
@@ -28,6 +29,7 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 PLACEHOLDER = re.compile(r"%(?:L?n|\d{1,2})")
+NUMBER = re.compile(r"(?<![%\d])-?\d+")
 
 
 def read_messages(path):
@@ -85,6 +87,9 @@ def check_message(key, message, english_plurals):
         got = sorted(PLACEHOLDER.findall(text))
         if got != wanted:
             faults.append(f"{where}: placeholders {got} in {text!r}, the English has {wanted}")
+        for number in NUMBER.findall(source):
+            if number not in NUMBER.findall(text):
+                faults.append(f"{where}: lost the number {number} in {text!r}")
         if "leading blank" in comment and leading_blanks(text) != leading_blanks(source):
             faults.append(f"{where}: lost the leading blanks in {text!r}")
         if "on each side of each number" in comment and blanks_round_placeholders(

@@ -108,8 +108,8 @@ echo "-- the program starts in German"
 APP_PID=$!
 
 expect_in_tree "locale|de_DE"
-expect_in_tree "label|STUFE  WÄHLEN :|"
-expect_in_tree "radio button|STUFE 1, 10 Chancen|"
+expect_in_tree "label|WÄHLE  STUFE :|"
+expect_in_tree "radio button|STUFE 1, 10 Leben|"
 
 echo "-- OK in the level window"
 # The level window's OK..., inside the level window at 3045, 900 twips.
