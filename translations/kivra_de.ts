@@ -302,7 +302,7 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>Change the level</source>
         <extracomment>Screen-reader name of the Change LEVEL button.</extracomment>
-        <translation>Stufe ändern</translation>
+        <translation>Stufe wechseln</translation>
     </message>
     <message>
         <source>Submit the number</source>

@@ -114,7 +114,7 @@ expect_in_tree "radio button|STUFE 1, 10 Leben|"
 echo "-- OK in the level window"
 # The level window's OK..., inside the level window at 3045, 900 twips.
 click_twips $((3045 + 1680)) $((900 + 3240)) 1215 495
-expect_in_tree "push button|Gespeichertes Spiel laden|"
+expect_in_tree "push button|Gespeichertes Spiel öffnen|"
 expect_in_tree "label|CHANCEN|"
 expect_in_tree "label|     VON 1 BIS 100|Der Bereich der versteckten Zahl"
 
