@@ -3,6 +3,7 @@
 
 #include "platform/Pictures.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -13,18 +14,23 @@ namespace kivra::platform {
 namespace {
 
 Picture Failed(const QString& path, const QString& why) {
-    return Picture{QPixmap(), QStringLiteral("Cannot load the picture \"%1\": %2").arg(path, why)};
+    //: Message box line when a picture cannot be loaded: %1 is its path, %2 why.
+    return Picture{
+        QPixmap(),
+        QCoreApplication::translate("Pictures", "Cannot load the picture \"%1\": %2").arg(path, why)};
 }
 
 // Rendered here rather than through an image plug-in, so that SVG works
 // wherever the Svg module is linked.
 Picture LoadSvg(const QString& path) {
     if (!QFileInfo::exists(path))
-        return Failed(path, QStringLiteral("File not found"));
+        //: Why a picture could not be loaded, after "Cannot load the picture ...:".
+        return Failed(path, QCoreApplication::translate("Pictures", "File not found"));
     QSvgRenderer renderer(path);
     const QSize size = renderer.defaultSize();
     if (!renderer.isValid() || size.isEmpty())
-        return Failed(path, QStringLiteral("Not a valid SVG picture"));
+        //: Why a picture could not be loaded, after "Cannot load the picture ...:".
+        return Failed(path, QCoreApplication::translate("Pictures", "Not a valid SVG picture"));
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -14,12 +14,14 @@ build_packages=(
   qt6-base-dev qt6-svg-dev libsdl2-dev
   libxcb1-dev libwayland-dev
   help2man # the manual page, made from kivra --help
+  qt6-tools-dev qt6-l10n-tools # lupdate and lrelease for the translations
   # msgfmt merges the translations into the menu entry, the metainfo and the
   # saved-game type, by the ITS rules that appstream and shared-mime-info ship.
   gettext appstream shared-mime-info
 )
 # qt6-wayland: the game runs on a Wayland desktop that has no X server.
-run_packages=(qt6-qpa-plugins qt6-wayland libqt6svg6)
+# qt6-translations-l10n: Qt's own dialog and message-box buttons in the player's language.
+run_packages=(qt6-qpa-plugins qt6-wayland libqt6svg6 qt6-translations-l10n)
 # The faces that the font table in platform/Fonts.cpp maps the game's font
 # names onto; the package's dependencies read the same list.
 mapfile -t font_packages < platform/font-packages.txt

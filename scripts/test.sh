@@ -12,6 +12,11 @@ scripts/setup.sh --test
 
 jobs=$(nproc)
 
+# Every test runs in English, whatever the machine's desktop says; the tests
+# of a language set their own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 echo "== sanitizer build =="
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKIVRA_SANITIZE=ON -DKIVRA_FUZZ=OFF -DKIVRA_BUILD_TESTS=ON >/dev/null
 cmake --build build-asan -j "$jobs"

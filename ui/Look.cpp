@@ -53,11 +53,11 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
 }
 
 void PlaceButton(QAbstractButton* button, const ButtonLayout& layout) {
-    button->setText(QString::fromLatin1(layout.caption));
+    button->setText(layout.caption);
     button->setObjectName(QString::fromLatin1(layout.name));
     button->setGeometry(layout.place);
-    if (layout.accessibleName)
-        button->setAccessibleName(QString::fromLatin1(layout.accessibleName));
+    if (!layout.accessibleName.isEmpty())
+        button->setAccessibleName(layout.accessibleName);
     if (layout.family)
         button->setFont(LayoutFont(layout.family, layout.points, layout.bold, layout.italic));
     button->setVisible(layout.shown);

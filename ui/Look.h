@@ -56,14 +56,14 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout);
 // the level window from its palette.
 struct ButtonLayout {
     const char* name;
-    const char* caption;
+    QString caption;              // in the player's language
     QRect place;                  // logical pixels, written with Twips(left, top, width, height)
     const char* family = nullptr; // none: the desktop's own font
     double points = 0;
     bool bold = false;
     bool italic = false;
     bool shown = true;
-    const char* accessibleName = nullptr; // none: the caption is read
+    QString accessibleName = QString(); // empty: the caption is read
 };
 
 // Names, places and dresses a button the window has made of the kind it needs.

@@ -7,6 +7,7 @@
 // setting here rather than in CTest.
 
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 
 #include <QApplication>
 
@@ -15,8 +16,14 @@
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // English whatever the desktop speaks, before Qt reads the locale; a test
+    // of a language installs its own.
+    qputenv("LC_ALL", "C.UTF-8");
+    qunsetenv("LANGUAGE");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     kivra::platform::InstallFontSubstitutions();
+    // As the program does before its first window: English with its plural forms.
+    kivra::InstallLanguage(QLocale::system());
     return RUN_ALL_TESTS();
 }

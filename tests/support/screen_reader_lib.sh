@@ -7,7 +7,9 @@
 # Source it after e2e_lib.sh and start_x_server; it needs SKIP and WORK.
 # start_screen_reader sets SPEECH, the file of what was spoken, one utterance
 # a line, and ORCA_DEBUG, Orca's debug log, which says why an event was
-# spoken or dropped.
+# spoken or dropped. start_accessibility_bus alone gives the session and its
+# accessibility bus without a screen reader, for a test that reads the
+# program's accessibility tree itself.
 
 for tool in dbus-daemon speech-dispatcher spd-say orca /usr/libexec/at-spi-bus-launcher; do
     if ! command -v "$tool" >/dev/null; then
@@ -61,8 +63,9 @@ spoken_since() {
 
 # A desktop session of the player's own, private to this test: its HOME,
 # runtime folder and settings, so that nothing of the machine's user, root
-# included, is read or changed.
-start_screen_reader() {
+# included, is read or changed; its session bus, and the accessibility bus on
+# which a program shows its tree.
+start_accessibility_bus() {
     export HOME="$WORK/home"
     export XDG_RUNTIME_DIR="$WORK/runtime"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
@@ -85,6 +88,12 @@ start_screen_reader() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately --a11y=1 >"$WORK/at-spi.log" 2>&1 &
     A11Y_PID=$!
     wait_for 20 accessibility_bus_up || { cat "$WORK/at-spi.log" >&2; fail "the accessibility bus did not start"; }
+}
+
+# The session with a screen reader: the accessibility bus, speech-dispatcher
+# and Orca.
+start_screen_reader() {
+    start_accessibility_bus
 
     # speech-dispatcher with one output module, whose "synthesis" appends the
     # text to the speech log. It still needs an audio method, never used.

@@ -3,93 +3,186 @@
 
 #include "ui/main/DisplayTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace kivra {
 
 namespace {
 
-// A text ended as a sentence, so that the reader pauses after it; the host's
-// own "You Lose This Game!!" keeps its marks and gets no full stop.
-QString Sentence(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.endsWith(QLatin1Char('.')) || trimmed.endsWith(QLatin1Char('!')) ||
-        trimmed.endsWith(QLatin1Char('?')))
-        return trimmed;
-    return trimmed + QLatin1Char('.');
+QString Low(const GameState& game) {
+    return QString::number(game.lowBound);
 }
 
-// The range the next attempt must lie in, ends included: "12 to 57".
-QString SpokenBounds(const GameState& game) {
-    return QString::number(game.lowBound) + QStringLiteral(" to ") +
-           QString::fromStdString(TextForm(game.highBound));
+// The upper end and the score are written as read from a saved game.
+QString High(const GameState& game) {
+    return QString::fromStdString(TextForm(game.highBound));
 }
 
-QString SpokenRange(const GameState& game) {
-    return QStringLiteral("From ") + SpokenBounds(game) + QLatin1Char('.');
-}
-
-QString SpokenChancesLeft(std::int32_t chances) {
-    return chances == 1 ? QStringLiteral("1 chance left.") : QStringLiteral("%1 chances left.").arg(chances);
+// A text with a count of chances, in the plural form the count needs. Qt
+// picks a form, and puts the count in for %n, only for counts of 0 and more;
+// an edited saved game can leave fewer than none. Such a count takes the form
+// of a stand-in count that each language here puts in the plural, as English
+// says "-1 chances left.", and then takes the stand-in's place.
+QString WithChances(const char* source, std::int32_t chances) {
+    if (chances >= 0)
+        return QCoreApplication::translate("DisplayTexts", source, nullptr, chances);
+    constexpr int kPluralStandIn = 1000007;
+    return QCoreApplication::translate("DisplayTexts", source, nullptr, kPluralStandIn)
+        .replace(QString::number(kPluralStandIn), QString::number(chances));
 }
 
 } // namespace
 
+// The numbers go in with one multi-argument arg(), so that an upper end read
+// from a file as "%1" is shown as it is and never replaced in its turn.
+
+QString StartingRangeText() {
+    //: Range display at start-up, before the first round: 277x31 px at Victorian
+    //: LET 20.25 pt bold, one line. The five leading blanks and the single blanks
+    //: around the numbers are the display's own look; keep them.
+    return QCoreApplication::translate("DisplayTexts", "     FROM 1 TO 100");
+}
+
+namespace {
+
+QString PlayRange(const QString& low, const QString& high) {
+    //: Range display during play: 277x31 px at Victorian LET 20.25 pt bold, one
+    //: line. %1 is the lower end, %2 the upper (widest in play "FROM  99  TO  100").
+    //: Keep the TWO blanks on each side of each number.
+    return QCoreApplication::translate("DisplayTexts", "FROM  %1  TO  %2").arg(low, high);
+}
+
+} // namespace
+
+QString FullRangeText() {
+    return PlayRange(QStringLiteral("0"), QStringLiteral("100"));
+}
+
 QString PlayRangeText(const GameState& game) {
-    return QStringLiteral("FROM  ") + QString::number(game.lowBound) + QStringLiteral("  TO  ") +
-           QString::fromStdString(TextForm(game.highBound));
+    return PlayRange(Low(game), High(game));
 }
 
 QString OpenedRangeText(const GameState& game) {
-    return QStringLiteral("FROM ") + QString::number(game.lowBound) + QStringLiteral(" TO ") +
-           QString::fromStdString(TextForm(game.highBound));
+    //: Range display just after a saved game was opened: 277x31 px at Victorian
+    //: LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper. Keep the
+    //: ONE blank on each side of each number: it differs from play on purpose.
+    return QCoreApplication::translate("DisplayTexts", "FROM %1 TO %2").arg(Low(game), High(game));
 }
 
 QString ChancesText(std::int32_t chances) {
     return QString::number(chances);
 }
 
+QString QuestionText() {
+    //: The host's question in the speech balloon at the end of a game: 117x109
+    //: px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a
+    //: fifth round's end), wraps at blanks. Keep the leading blank.
+    return QCoreApplication::translate("DisplayTexts", " DO YOU WANT TO DEAL AGAIN?");
+}
+
 QString ScoreText(const GameState& game) {
-    return QStringLiteral("YOUR SCORE IS ") + QString::fromStdString(TextForm(game.score));
+    //: The final score in the entry display: 277x53 px at Flat Brush 15 pt bold
+    //: (36 pt when the game ended at a round start), one line. %1 is the score,
+    //: up to 100, or a text read from a saved game.
+    return QCoreApplication::translate("DisplayTexts", "YOUR SCORE IS %1")
+        .arg(QString::fromStdString(TextForm(game.score)));
+}
+
+QString InvalidNumberText() {
+    //: The host's answer in the speech balloon to a number outside the range:
+    //: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.
+    return QCoreApplication::translate("DisplayTexts", "Invalid Number");
+}
+
+QString TryAgainText() {
+    //: The host's answer in the speech balloon to a miss: 117x109 px, three
+    //: lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.
+    return QCoreApplication::translate("DisplayTexts", "Try Again");
+}
+
+QString RightText() {
+    //: The host's answer in the speech balloon to a hit: 117x109 px, three
+    //: lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.
+    return QCoreApplication::translate("DisplayTexts", "You're Right");
+}
+
+QString LoseText() {
+    //: The host's answer in the speech balloon when a round's chances are used
+    //: up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic,
+    //: wraps at blanks. A word longer than 117 px is cut off.
+    return QCoreApplication::translate("DisplayTexts", "You Lose This Game!!");
 }
 
 QString MissSpeech(const GameState& game) {
-    return Sentence(QString::fromLatin1(kTryAgainText)) + QLatin1Char(' ') + SpokenRange(game) +
-           QLatin1Char(' ') + SpokenChancesLeft(ChancesLeft(game));
+    //: Spoken by the screen reader after a miss. %1 and %2 are the ends of the
+    //: range (included), %n the chances left. Begins with the balloon's answer.
+    return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "Try Again. From %1 to %2. %n chances left."),
+                       ChancesLeft(game))
+        .arg(Low(game), High(game));
 }
 
 QString OutOfRangeSpeech(const GameState& game) {
-    return Sentence(QString::fromLatin1(kInvalidNumberText)) + QStringLiteral(" The number must be from ") +
-           SpokenBounds(game) + QLatin1Char('.');
+    //: Spoken by the screen reader after a number outside the range. %1 and %2
+    //: are the ends of the range (included). Begins with the balloon's answer.
+    return QCoreApplication::translate("DisplayTexts", "Invalid Number. The number must be from %1 to %2.")
+        .arg(Low(game), High(game));
 }
 
-QString NextRoundSpeech(const QString& answer, const GameState& game) {
-    return Sentence(answer) + QStringLiteral(" New round. ") + SpokenChancesLeft(ChancesLeft(game));
+QString NextRoundSpeech(RoundEnd end, const GameState& game) {
+    const std::int32_t chances = ChancesLeft(game);
+    if (end == RoundEnd::Won) {
+        //: Spoken by the screen reader when a round was won and the next begins;
+        //: %n is the new round's chances. Begins with the balloon's answer.
+        return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "You're Right. New round. %n chances left."),
+                           chances);
+    }
+    //: Spoken by the screen reader when a round was lost and the next begins;
+    //: %n is the new round's chances. Begins with the balloon's answer.
+    return WithChances(
+        QT_TRANSLATE_N_NOOP("DisplayTexts", "You Lose This Game!! New round. %n chances left."), chances);
 }
 
 QString NewGameSpeech(const GameState& game) {
-    return QStringLiteral("New game. ") + SpokenChancesLeft(ChancesLeft(game));
+    //: Spoken by the screen reader after YES; %n is the first round's chances.
+    return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "New game. %n chances left."), ChancesLeft(game));
 }
 
 QString PromptSpeech(const GameState& game) {
     // A score line left empty in a saved game shows nothing after "YOUR
     // SCORE IS "; a lone full stop would be read as nothing at all.
     const QString score = QString::fromStdString(TextForm(game.score));
-    return Sentence(QString::fromLatin1(kQuestionText)) + QStringLiteral(" Your score is ") +
-           (score.isEmpty() ? QStringLiteral("blank") : score) + QStringLiteral(". Yes or No.");
+    if (score.isEmpty()) {
+        //: Spoken by the screen reader at the end of a game whose score, read from
+        //: an edited saved game, is empty. Begins with the balloon's question.
+        return QCoreApplication::translate("DisplayTexts",
+                                           "DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.");
+    }
+    //: Spoken by the screen reader at the end of a game; %1 is the score. Begins
+    //: with the balloon's question and ends with the two buttons' captions.
+    return QCoreApplication::translate("DisplayTexts",
+                                       "DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.")
+        .arg(score);
 }
 
 QString EntrySpeech(const QString& entryDisplayText) {
-    return entryDisplayText.isEmpty() ? QStringLiteral("cleared") : entryDisplayText;
+    //: Spoken by the screen reader when DEL has emptied the entry display.
+    return entryDisplayText.isEmpty() ? QCoreApplication::translate("DisplayTexts", "cleared")
+                                      : entryDisplayText;
 }
 
 QString GameOpenedSpeech(const GameState& game) {
-    return QStringLiteral("Game opened. ") + SpokenRange(game) + QLatin1Char(' ') +
-           SpokenChancesLeft(ChancesLeft(game));
+    //: Spoken by the screen reader after a saved game was opened. %1 and %2 are
+    //: the ends of the range (included), %n the chances left.
+    return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "Game opened. From %1 to %2. %n chances left."),
+                       ChancesLeft(game))
+        .arg(Low(game), High(game));
 }
 
 QString GameSavedSpeech(const QString& path) {
-    return QStringLiteral("Game saved to ") + QFileInfo(path).fileName();
+    //: Spoken by the screen reader after a game was saved; %1 is the file's
+    //: name as the player typed it, without its folder.
+    return QCoreApplication::translate("DisplayTexts", "Game saved to %1").arg(QFileInfo(path).fileName());
 }
 
 } // namespace kivra

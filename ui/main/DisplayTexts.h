@@ -6,6 +6,8 @@
 // The texts of the main window's displays and prompt, worked out from the
 // game, each spelled in this one place; and beside them what a screen reader
 // says about each step, since a blind player cannot see the displays change.
+// Each text is whole in the player's language (the English is quoted beside
+// it): a translator places the numbers, nothing is glued from pieces.
 
 #include "game/GameState.h"
 
@@ -22,8 +24,8 @@ namespace kivra {
 // until play next writes a range. Do not bring the two in line (SaveOpenTest.
 // SavedGameComesBackWithTheSingleBlankRangeAndTheChancesLeft).
 // The window starts with a fourth text of its own, before any range exists.
-inline constexpr char kStartingRangeText[] = "     FROM 1 TO 100";
-inline constexpr char kFullRangeText[] = "FROM  0  TO  100";
+QString StartingRangeText();                    // "     FROM 1 TO 100"
+QString FullRangeText();                        // "FROM  0  TO  100"
 QString PlayRangeText(const GameState& game);   // "FROM  12  TO  57"
 QString OpenedRangeText(const GameState& game); // "FROM 12 TO 57"
 
@@ -31,14 +33,17 @@ QString OpenedRangeText(const GameState& game); // "FROM 12 TO 57"
 QString ChancesText(std::int32_t chances);
 
 // The end-of-game prompt: the host's question and the score in the entry display.
-inline constexpr char kQuestionText[] = " DO YOU WANT TO DEAL AGAIN?";
+QString QuestionText();                   // " DO YOU WANT TO DEAL AGAIN?"
 QString ScoreText(const GameState& game); // "YOUR SCORE IS 60"
 
 // The host's answers in the balloon.
-inline constexpr char kInvalidNumberText[] = "Invalid Number";
-inline constexpr char kTryAgainText[] = "Try Again";
-inline constexpr char kRightText[] = "You're Right";
-inline constexpr char kLoseText[] = "You Lose This Game!!";
+QString InvalidNumberText(); // "Invalid Number"
+QString TryAgainText();      // "Try Again"
+QString RightText();         // "You're Right"
+QString LoseText();          // "You Lose This Game!!"
+
+// How a round ended, for the speech at the next round's start.
+enum class RoundEnd { Won, Lost };
 
 // Spoken, once each, when the step has been drawn. Each begins with what the
 // screen shows and goes on with what the step changed, because the displays
@@ -50,7 +55,7 @@ QString MissSpeech(const GameState& game);
 QString OutOfRangeSpeech(const GameState& game);
 // A round start after a round's end, with that end's answer first:
 // "You're Right. New round. 10 chances left."
-QString NextRoundSpeech(const QString& answer, const GameState& game);
+QString NextRoundSpeech(RoundEnd end, const GameState& game);
 // After YES: "New game. 10 chances left."
 QString NewGameSpeech(const GameState& game);
 // "DO YOU WANT TO DEAL AGAIN? Your score is 60. Yes or No."

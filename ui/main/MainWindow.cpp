@@ -13,6 +13,7 @@
 #include "ui/FileMessages.h"
 #include "ui/main/DisplayTexts.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFont>
@@ -32,8 +33,20 @@ using platform::FileDialogKind;
 
 namespace {
 
-const char* const kSaveFilter = "KIVRA file (*.kvr)|*.kvr|All Files (*.*)|*.*";
-const char* const kOpenFilter = "kivra file (*.kvr)|*.kvr";
+// The dialogs' filters: each name with its pattern, in the common dialog's
+// "name|pattern" pairs.
+QString SaveFilter() {
+    //: File type in the Save dialog's list. Keep "(*.kvr)" at its end.
+    const QString game = QCoreApplication::translate("MainWindow", "KIVRA file (*.kvr)");
+    //: File type in the Save dialog's list. Keep "(*.*)" at its end.
+    const QString all = QCoreApplication::translate("MainWindow", "All Files (*.*)");
+    return game + QStringLiteral("|*.kvr|") + all + QStringLiteral("|*.*");
+}
+
+QString OpenFilter() {
+    //: File type in the Open dialog's list. Keep "(*.kvr)" at its end.
+    return QCoreApplication::translate("MainWindow", "kivra file (*.kvr)") + QStringLiteral("|*.kvr");
+}
 
 void SetPointSize(QWidget* w, double points) {
     QFont font = w->font();
@@ -71,8 +84,12 @@ void MainWindow::LoadPictures() {
         const QString path = platform::AssetPath(services_, QString::fromLatin1(file.fileName));
         const platform::Picture loaded = services_.LoadPicture(path);
         if (!loaded.Ok() || loaded.pixmap.isNull()) {
+            //: Message box line when a picture file of the program cannot be read;
+            //: %1 is the file's path.
             faults << (loaded.error.isEmpty()
-                           ? QStringLiteral("The picture file \"%1\" could not be read.").arg(path)
+                           ? QCoreApplication::translate("MainWindow",
+                                                         "The picture file \"%1\" could not be read.")
+                                 .arg(path)
                            : loaded.error);
             continue;
         }
@@ -82,11 +99,16 @@ void MainWindow::LoadPictures() {
     }
     // One box for all of them: the player has one thing to do about it.
     if (!faults.isEmpty()) {
-        services_.ShowMessage(this, faults.join(QLatin1Char('\n')) +
-                                        QStringLiteral("\n\nKIVRA goes on without %1. Installing KIVRA "
-                                                       "again puts the missing files back.")
-                                            .arg(faults.size() == 1 ? QStringLiteral("this picture")
-                                                                    : QStringLiteral("these pictures")));
+        const int missing = static_cast<int>(faults.size());
+        //: Message box when pictures of the program are missing. %1 is the list of
+        //: them, one a line; %n how many (the English says "this picture" for one).
+        //: Keep the empty line after %1.
+        const QString message =
+            QCoreApplication::translate("MainWindow",
+                                        "%1\n\nKIVRA goes on without these pictures. Installing "
+                                        "KIVRA again puts the missing files back.",
+                                        nullptr, missing);
+        services_.ShowMessage(this, message.arg(faults.join(QLatin1Char('\n'))));
     }
 }
 
@@ -156,7 +178,7 @@ void MainWindow::Speak(const QString& text) {
 void MainWindow::ShowInvalidNumber() {
     hostSays_->show();
     balloon_->show();
-    hostSays_->setText(QString::fromLatin1(kInvalidNumberText));
+    hostSays_->setText(InvalidNumberText());
     feedbackTimer_->start();
 }
 
@@ -178,7 +200,7 @@ void MainWindow::ShowJudgement(const Judgement& judgement) {
         hostSays_->show();
         balloon_->show();
         sadFace_->show();
-        hostSays_->setText(QString::fromLatin1(kTryAgainText));
+        hostSays_->setText(TryAgainText());
         PlaySound("wrong.wav");
         feedbackTimer_->start();
         chancesDisplay_->setText(ChancesText(ChancesLeft(game_)));
@@ -188,25 +210,25 @@ void MainWindow::ShowJudgement(const Judgement& judgement) {
         entryDisplay_->clear();
         hostSays_->show();
         balloon_->show();
-        hostSays_->setText(QString::fromLatin1(kRightText));
+        hostSays_->setText(RightText());
         PlaySound("right.wav");
         feedbackTimer_->start();
         happyFace_->show();
         chancesDisplay_->setText(ChancesText(game_.chances));
-        rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
-        roundEndAnswer_ = hostSays_->text();
+        rangeDisplay_->setText(FullRangeText());
+        roundEnd_ = RoundEnd::Won;
         break;
     case Outcome::RoundLost:
         hostSays_->show();
         balloon_->show();
-        hostSays_->setText(QString::fromLatin1(kLoseText));
+        hostSays_->setText(LoseText());
         sadFace_->show();
-        rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+        rangeDisplay_->setText(FullRangeText());
         PlaySound("lose.wav");
         feedbackTimer_->start();
         entryDisplay_->clear();
         chancesDisplay_->setText(ChancesText(game_.chances));
-        roundEndAnswer_ = hostSays_->text();
+        roundEnd_ = RoundEnd::Lost;
         break;
     case Outcome::GameOver:
         ShowPrompt(judgement.cause);
@@ -228,7 +250,7 @@ void MainWindow::ShowPrompt(GameOverCause cause) {
         sadFace_->show();
     if (byJudgement)
         SetPointSize(hostSays_, 13);
-    hostSays_->setText(QString::fromLatin1(kQuestionText));
+    hostSays_->setText(QuestionText());
     if (byJudgement)
         SetPointSize(entryDisplay_, 15);
     entryDisplay_->setText(ScoreText(game_));
@@ -240,11 +262,11 @@ void MainWindow::ShowPrompt(GameOverCause cause) {
 
 void MainWindow::ShowRoundStart(bool gameOver) {
     chancesDisplay_->setText(ChancesText(game_.chances));
-    const QString answer = std::exchange(roundEndAnswer_, QString());
+    const std::optional<RoundEnd> ended = std::exchange(roundEnd_, std::nullopt);
     if (gameOver)
         ShowPrompt(GameOverCause::FiveRoundsPlayed);
-    else if (!answer.isEmpty())
-        Speak(NextRoundSpeech(answer, game_));
+    else if (ended)
+        Speak(NextRoundSpeech(*ended, game_));
 }
 
 void MainWindow::YesClicked() {
@@ -257,7 +279,7 @@ void MainWindow::YesClicked() {
     // always set a whole 20, and the host speaks a quarter point smaller from
     // then on. Deliberate; leave it at 20.
     SetPointSize(hostSays_, 20);
-    rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+    rangeDisplay_->setText(FullRangeText());
     entryDisplay_->clear();
     ShowRoundStart(NewGame(game_, entry_, Clock()));
     Speak(NewGameSpeech(game_));
@@ -273,13 +295,13 @@ void MainWindow::HideFeedback() {
 
 void MainWindow::ChangeLevelClicked() {
     BeginLevelChange(game_, entry_);
-    rangeDisplay_->setText(QString::fromLatin1(kFullRangeText));
+    rangeDisplay_->setText(FullRangeText());
     entryDisplay_->clear();
     openLevelWindow_();
 }
 
 void MainWindow::SaveGame() {
-    const QString path = services_.AskFileName(this, FileDialogKind::Save, QString::fromLatin1(kSaveFilter));
+    const QString path = services_.AskFileName(this, FileDialogKind::Save, SaveFilter());
     if (path.isEmpty())
         return;
     services_.SetBusyPointer(this, true);
@@ -292,7 +314,7 @@ void MainWindow::SaveGame() {
 }
 
 void MainWindow::OpenGame() {
-    const QString path = services_.AskFileName(this, FileDialogKind::Open, QString::fromLatin1(kOpenFilter));
+    const QString path = services_.AskFileName(this, FileDialogKind::Open, OpenFilter());
     if (!path.isEmpty())
         OpenGameFile(path);
 }

@@ -9,10 +9,12 @@
 
 #include "game/GameState.h"
 #include "game/Judgement.h"
+#include "ui/main/DisplayTexts.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -111,9 +113,9 @@ private:
     QLabel* sadFace_ = nullptr;                // Image4
     QTimer* feedbackTimer_ = nullptr;          // Timer1: takes the balloon and the faces away
 
-    // The answer that ended a round, kept to be spoken with the round that
-    // follows it, so that the player hears one piece of news and not two.
-    QString roundEndAnswer_;
+    // How a round ended, kept to be spoken with the round that follows it,
+    // so that the player hears one piece of news and not two.
+    std::optional<RoundEnd> roundEnd_;
 };
 
 } // namespace kivra

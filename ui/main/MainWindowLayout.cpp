@@ -14,6 +14,7 @@
 #include "ui/Twips.h"
 #include "ui/main/DisplayTexts.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QSvgWidget>
@@ -87,9 +88,9 @@ struct LabelRow {
     QLabel** label;
     LabelLayout look;
     bool border = false;
-    bool centredLine = false;                    // a one-line display whose font is taller than its box
-    const char* accessibleName = nullptr;        // only for a caption that never changes
-    const char* accessibleDescription = nullptr; // what a changing caption stands for
+    bool centredLine = false;                  // a one-line display whose font is taller than its box
+    QString accessibleName = QString();        // only for a caption that never changes
+    QString accessibleDescription = QString(); // what a changing caption stands for
 };
 
 QLabel* AddLabel(QWidget* window, const LabelRow& row) {
@@ -107,10 +108,10 @@ QLabel* AddLabel(QWidget* window, const LabelRow& row) {
         // cut off.
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     }
-    if (row.accessibleName)
-        label->setAccessibleName(QString::fromLatin1(row.accessibleName));
-    if (row.accessibleDescription)
-        label->setAccessibleDescription(QString::fromLatin1(row.accessibleDescription));
+    if (!row.accessibleName.isEmpty())
+        label->setAccessibleName(row.accessibleName);
+    if (!row.accessibleDescription.isEmpty())
+        label->setAccessibleDescription(row.accessibleDescription);
     *row.label = label;
     return label;
 }
@@ -121,14 +122,14 @@ struct PictureRow {
     const char* name;
     QRect place;
     bool shown;
-    const char* accessibleName;
+    QString accessibleName;
 };
 
 QLabel* AddPicture(QWidget* window, const PictureRow& row) {
     auto* picture = new QLabel(window);
     picture->setObjectName(QString::fromLatin1(row.name));
     picture->setGeometry(row.place);
-    picture->setAccessibleName(QString::fromLatin1(row.accessibleName));
+    picture->setAccessibleName(row.accessibleName);
     picture->setVisible(row.shown);
     *row.picture = picture;
     return picture;
@@ -177,11 +178,11 @@ std::vector<QPushButton*> MainWindow::MakeButtons() {
     // LayoutTest.OverlappingControlsStackAsTheTableSaysWithButtonsAlwaysOnTop.
     // clang-format off
     const ButtonRow rows[] = {
-        {.button = &changeLevelButton_, .look = {.name = "Command1", .caption = "Change LEVEL", .place = Twips(0, 2600, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = "Change the level"}, .face = kTeal},
-        {.button = &submitButton_, .look = {.name = "cmdg", .caption = "", .place = Twips(5640, 6840, 3495, 1455), .accessibleName = "Submit the number"}},
-        {.button = &noButton_, .look = {.name = "cmdno", .caption = "NO", .place = Twips(3000, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = "No, end the program"}, .face = kOlive},
-        {.button = &yesButton_, .look = {.name = "cmdyes", .caption = "YES", .place = Twips(2280, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = "Yes, deal again"}, .face = kOlive},
-        {.button = &deleteButton_, .look = {.name = "Cmddel", .caption = "DEL", .place = Twips(4680, 5880, 2655, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "Delete the number"}, .face = kOlive},
+        {.button = &changeLevelButton_, .look = {.name = "Command1", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "Change LEVEL"), .place = Twips(0, 2600, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the Change LEVEL button. */ QCoreApplication::translate("MainWindow", "Change the level")}, .face = kTeal},
+        {.button = &submitButton_, .look = {.name = "cmdg", .caption = "", .place = Twips(5640, 6840, 3495, 1455), .accessibleName = /*: Screen-reader name of the submit button, a picture with no text. */ QCoreApplication::translate("MainWindow", "Submit the number")}},
+        {.button = &noButton_, .look = {.name = "cmdno", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "NO"), .place = Twips(3000, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the NO button. */ QCoreApplication::translate("MainWindow", "No, end the program")}, .face = kOlive},
+        {.button = &yesButton_, .look = {.name = "cmdyes", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "YES"), .place = Twips(2280, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the YES button. */ QCoreApplication::translate("MainWindow", "Yes, deal again")}, .face = kOlive},
+        {.button = &deleteButton_, .look = {.name = "Cmddel", .caption = /*: Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line. */ QCoreApplication::translate("MainWindow", "DEL"), .place = Twips(4680, 5880, 2655, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = /*: Screen-reader name of the DEL button. */ QCoreApplication::translate("MainWindow", "Delete the number")}, .face = kOlive},
         {.button = &digitButtons_[1], .look = {.name = "cmd1", .caption = "1", .place = Twips(4680, 3060, 1575, 615), .family = "Smudger LET", .points = 24, .bold = true, .accessibleName = "1"}, .face = kOlive},
         {.button = &digitButtons_[4], .look = {.name = "Cmd4", .caption = "4", .place = Twips(4680, 3960, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "4"}, .face = kOlive},
         {.button = &digitButtons_[7], .look = {.name = "Cmd7", .caption = "7", .place = Twips(4680, 4920, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "7"}, .face = kOlive},
@@ -192,9 +193,9 @@ std::vector<QPushButton*> MainWindow::MakeButtons() {
         {.button = &digitButtons_[9], .look = {.name = "Cmd9", .caption = "9", .place = Twips(8520, 4920, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "9"}, .face = kOlive},
         {.button = &digitButtons_[8], .look = {.name = "Cmd8", .caption = "8", .place = Twips(6600, 4920, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "8"}, .face = kOlive},
         {.button = &digitButtons_[2], .look = {.name = "cmd2", .caption = "2", .place = Twips(6600, 3060, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "2"}, .face = kOlive},
-        {.button = &exitButton_, .look = {.name = "Command3", .caption = "EXIT", .place = Twips(0, 3900, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = "Exit the game"}, .face = kTeal},
-        {.button = &saveButton_, .look = {.name = "cmdSave", .caption = "SAVE", .place = Twips(0, 1300, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = "Save the game"}, .face = kTeal},
-        {.button = &openButton_, .look = {.name = "cmdopen", .caption = "OPEN", .place = Twips(0, 0, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = "Open a saved game"}, .face = kTeal},
+        {.button = &exitButton_, .look = {.name = "Command3", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "EXIT"), .place = Twips(0, 3900, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the EXIT button. */ QCoreApplication::translate("MainWindow", "Exit the game")}, .face = kTeal},
+        {.button = &saveButton_, .look = {.name = "cmdSave", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "SAVE"), .place = Twips(0, 1300, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the SAVE button. */ QCoreApplication::translate("MainWindow", "Save the game")}, .face = kTeal},
+        {.button = &openButton_, .look = {.name = "cmdopen", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "OPEN"), .place = Twips(0, 0, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the OPEN button. */ QCoreApplication::translate("MainWindow", "Open a saved game")}, .face = kTeal},
     };
     // clang-format on
     std::vector<QPushButton*> buttons;
@@ -215,13 +216,19 @@ void MainWindow::MakeFeedbackTimer() {
 
 std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
     std::vector<QWidget*> made;
-    made.push_back(AddPicture(this, {&sadFace_, "Image4", Twips(9600, 1080, 480, 480), false, "Sad face"}));
-    made.push_back(
-        AddPicture(this, {&happyFace_, "Image3", Twips(9600, 1080, 480, 480), false, "Smiling face"}));
+    //: Screen-reader name of the host's sad face, shown after a miss or a lost round.
+    const QString sad = QCoreApplication::translate("MainWindow", "Sad face");
+    //: Screen-reader name of the host's smiling face, shown after a hit.
+    const QString smiling = QCoreApplication::translate("MainWindow", "Smiling face");
+    made.push_back(AddPicture(this, {&sadFace_, "Image4", Twips(9600, 1080, 480, 480), false, sad}));
+    made.push_back(AddPicture(this, {&happyFace_, "Image3", Twips(9600, 1080, 480, 480), false, smiling}));
+    //: Caption above the chances display: 129x25 px, Small Fonts 15.75 pt bold
+    //: italic, one line (a second line is cut off).
+    const QString chances = QCoreApplication::translate("MainWindow", "CHANCES");
     const LabelRow rows[] = {
         {.label = &chancesCaption_,
          .look = {.name = "Label7",
-                  .caption = QStringLiteral("CHANCES"),
+                  .caption = chances,
                   .place = Twips(4320, 360, 1935, 375),
                   .textBgr = kYellow,
                   .backBgr = std::nullopt,
@@ -229,7 +236,7 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .points = 15.75,
                   .bold = true,
                   .italic = true},
-         .accessibleName = "CHANCES"},
+         .accessibleName = chances},
         {.label = &chancesDisplay_,
          .look = {.name = "txtch",
                   .caption = QString(),
@@ -241,7 +248,8 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .bold = true},
          .border = true,
          .centredLine = true,
-         .accessibleDescription = "Chances left"},
+         //: Screen-reader description of the chances display.
+         .accessibleDescription = QCoreApplication::translate("MainWindow", "Chances left")},
         {.label = &entryDisplay_,
          .look = {.name = "Label5",
                   .caption = QString(),
@@ -253,10 +261,11 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .bold = true},
          .border = true,
          .centredLine = true,
-         .accessibleDescription = "The number keyed in"},
+         //: Screen-reader description of the entry display, which shows the number keyed in.
+         .accessibleDescription = QCoreApplication::translate("MainWindow", "The number keyed in")},
         {.label = &rangeDisplay_,
          .look = {.name = "txtfrmto",
-                  .caption = QString::fromLatin1(kStartingRangeText),
+                  .caption = StartingRangeText(),
                   .place = Twips(5160, 1080, 4215, 495),
                   .textBgr = kGreen,
                   .backBgr = kDarkGrey,
@@ -264,7 +273,9 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .points = 20.25,
                   .bold = true},
          .border = true,
-         .accessibleDescription = "The range of the hidden number"},
+         //: Screen-reader description of the range display.
+         .accessibleDescription =
+             QCoreApplication::translate("MainWindow", "The range of the hidden number")},
     };
     for (const LabelRow& row : rows)
         made.push_back(AddLabel(this, row));
@@ -307,7 +318,8 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
                   .bold = true,
                   .italic = true,
                   .shown = false},
-         .accessibleDescription = "What the host says"},
+         //: Screen-reader description of the text in the host's speech balloon.
+         .accessibleDescription = QCoreApplication::translate("MainWindow", "What the host says")},
     };
     for (const LabelRow& row : rows)
         made.push_back(AddLabel(this, row));
@@ -319,12 +331,15 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
     auto* balloon = new QSvgWidget(QString::fromLatin1(kBalloonPicture), this);
     balloon->setObjectName(QStringLiteral("Image2"));
     balloon->setGeometry(Twips(1800, 3360, 2775, 3615));
-    balloon->setAccessibleName(QStringLiteral("Speech balloon"));
+    //: Screen-reader name of the host's speech balloon.
+    balloon->setAccessibleName(QCoreApplication::translate("MainWindow", "Speech balloon"));
     balloon->setVisible(false);
     balloon_ = balloon;
     made.push_back(balloon);
 
-    made.push_back(AddPicture(this, {&host_, "ass", Twips(0, 5040, 3300, 3930), true, "The host"}));
+    //: Screen-reader name of the picture of the host, at the bottom left.
+    const QString host = QCoreApplication::translate("MainWindow", "The host");
+    made.push_back(AddPicture(this, {&host_, "ass", Twips(0, 5040, 3300, 3930), true, host}));
     return made;
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -21,18 +22,20 @@ namespace kivra {
 namespace {
 
 // A level's option and the chances beside it look alike on every row.
-ButtonLayout OptionRow(const char* name, const char* caption, int top) {
+ButtonLayout OptionRow(const char* name, int level, int top) {
+    //: A level's option button: 89x33 px with its round mark at the left,
+    //: Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.
     return {.name = name,
-            .caption = caption,
+            .caption = QCoreApplication::translate("LevelWindow", "LEVEL %1").arg(level),
             .place = Twips(1560, top, 1335, 495),
             .family = "Times New Roman",
             .points = 12,
             .bold = true};
 }
 
-LabelLayout ChancesRow(const char* name, const char* caption, int top) {
+LabelLayout ChancesRow(const char* name, const QString& caption, int top) {
     return {.name = name,
-            .caption = QString::fromLatin1(caption),
+            .caption = caption,
             .place = Twips(3120, top, 1095, 255),
             .textBgr = kLightGreen,
             .backBgr = std::nullopt,
@@ -70,11 +73,16 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) 
     setFixedSize(size());
     FillBackground(this, kNavy);
     // The window has no title bar to read, and its heading is a plain label.
-    setAccessibleName(QStringLiteral("Select a level"));
+    //: Screen-reader name of the level window, which has no title bar.
+    setAccessibleName(QCoreApplication::translate("LevelWindow", "Select a level"));
 
     MakeLogo();
     heading_ = MakeLabel(this, {.name = "Label1",
-                                .caption = QStringLiteral("SELECT  LEVEL :"),
+                                //: Heading of the level window: 185x25 px, Times New Roman 15.75 pt
+                                //: bold, one line (it wraps at blanks and loses what falls below).
+                                //: The two blanks in the middle and the blank before the colon are the
+                                //: heading's look; keep them where the language allows.
+                                .caption = QCoreApplication::translate("LevelWindow", "SELECT  LEVEL :"),
                                 .place = Twips(1440, 240, 2775, 375),
                                 .textBgr = kYellow,
                                 .backBgr = kNavy,
@@ -82,21 +90,34 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) 
                                 .points = 15.75,
                                 .bold = true});
 
-    const ButtonLayout optionRows[] = {OptionRow("Option1", "LEVEL 1", 960),
-                                       OptionRow("Option2", "LEVEL 2", 1560),
-                                       OptionRow("Option3", "LEVEL 3", 2280)};
-    const LabelLayout chancesRows[] = {ChancesRow("Label2", "10 chances", 1080),
-                                       ChancesRow("Label3", " 8 chances", 1680),
-                                       ChancesRow("Label4", " 5 chances", 2400)};
+    const ButtonLayout optionRows[] = {OptionRow("Option1", 1, 960), OptionRow("Option2", 2, 1560),
+                                       OptionRow("Option3", 3, 2280)};
+    // Each count is its own text, so that a translator sees the number and
+    // keeps the blank that lines up the one-digit counts under the "10".
+    //: Chances beside the option LEVEL 1: 73x17 px, Times New Roman 12 pt italic, one line.
+    const QString ten = QCoreApplication::translate("LevelWindow", "10 chances");
+    //: Chances beside the option LEVEL 2: 73x17 px, Times New Roman 12 pt italic, one
+    //: line. The leading blank lines the 8 up under the 10 above it.
+    const QString eight = QCoreApplication::translate("LevelWindow", " 8 chances");
+    //: Chances beside the option LEVEL 3: 73x17 px, Times New Roman 12 pt italic, one
+    //: line. The leading blank lines the 5 up under the 10 above it.
+    const QString five = QCoreApplication::translate("LevelWindow", " 5 chances");
+    const LabelLayout chancesRows[] = {ChancesRow("Label2", ten, 1080), ChancesRow("Label3", eight, 1680),
+                                       ChancesRow("Label4", five, 2400)};
     for (int i = 0; i < 3; ++i) {
         levelOptions_[i] = MakeOption(optionRows[i]);
         chancesLabels_[i] = MakeLabel(this, chancesRows[i]);
     }
     // A screen reader reads only the focused option, never the label beside
     // it, so each option carries its chances in its name.
-    for (int level = 1; level <= 3; ++level)
-        LevelOption(level)->setAccessibleName(LevelOption(level)->text() + QStringLiteral(", ") +
-                                              ChancesLabel(level)->text().trimmed());
+    const int chances[] = {10, 8, 5};
+    for (int level = 1; level <= 3; ++level) {
+        //: Screen-reader name of a level's option, read when it gets the focus:
+        //: %1 is the level, %2 its chances (10, 8 or 5).
+        LevelOption(level)->setAccessibleName(
+            QCoreApplication::translate("LevelWindow", "LEVEL %1, %2 chances")
+                .arg(QString::number(level), QString::number(chances[level - 1])));
+    }
 
     MakeOkButton(std::move(applyLevel));
 
@@ -120,9 +141,12 @@ void LevelWindow::MakeOkButton(std::function<void()> applyLevel) {
     okButton_ = new QPushButton(this);
     // Read as "OK", not "OK dot dot dot".
     PlaceButton(okButton_, {.name = "Command1",
-                            .caption = "OK...",
+                            //: The level window's button that applies the level: 81x33 px in the
+                            //: desktop's own font, one line.
+                            .caption = QCoreApplication::translate("LevelWindow", "OK..."),
                             .place = Twips(1680, 3240, 1215, 495),
-                            .accessibleName = "OK"});
+                            //: Screen-reader name of the OK... button, without the dots.
+                            .accessibleName = QCoreApplication::translate("LevelWindow", "OK")});
     // The button keeps the desktop's own colours, not the window's navy.
     QPalette standard = okButton_->palette();
     const QPalette desktop = QApplication::palette(okButton_);

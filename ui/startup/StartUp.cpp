@@ -9,6 +9,8 @@
 #include "ui/startup/LevelWindow.h"
 #include "ui/startup/RightTitleWindow.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace kivra {
@@ -63,7 +65,8 @@ void StartUp::ApplyLevel() {
         return;
     const int level = levelWindow_->SelectedLevel();
     if (level == 0) {
-        services_.ShowMessage(levelWindow_, QStringLiteral("YOU HAVE TO SELECT ONE"));
+        //: Message box when OK... is pressed in the level window with no level selected.
+        services_.ShowMessage(levelWindow_, QCoreApplication::translate("StartUp", "YOU HAVE TO SELECT ONE"));
         return;
     }
     SetLevel(game_, level);

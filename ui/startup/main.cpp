@@ -6,6 +6,7 @@
 
 #include "platform/DesktopServices.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "platform/PlatformChoice.h"
 #include "ui/startup/CommandLine.h"
 #include "ui/startup/StartUp.h"
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName(QStringLiteral("KIVRA"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kivra"));
     kivra::platform::InstallFontSubstitutions();
+    // The desktop's language, before any window exists: every text is
+    // translated when its window is built.
+    kivra::InstallLanguage(QLocale::system());
 
     // The program runs while one of its windows exists. The title windows and
     // the level window are tool windows, which never end it; the main window

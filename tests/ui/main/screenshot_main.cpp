@@ -6,14 +6,17 @@
 // word draws another step instead, so that two builds can be compared pixel
 // by pixel: "round" (a round just started), "invalid", "won", "lost",
 // "prompt" (the end-of-game prompt after a fifth round won), "yes" (after
-// YES) and "del" (after DEL).
+// YES) and "del" (after DEL). A third word draws the window in a language
+// ("de", "pt_BR", ...; English without it), as a desktop in that language
+// shows it.
 //
-//   kivra_main_screenshot docs/screenshot-main.png [STEP]
+//   kivra_main_screenshot docs/screenshot-main.png [STEP [LANGUAGE]]
 
 #include "FakeServices.h"
 
 #include "game/Round.h"
 #include "platform/Fonts.h"
+#include "platform/Language.h"
 #include "ui/main/MainWindow.h"
 
 #include <QApplication>
@@ -26,14 +29,21 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString step = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("miss");
+    const QString step = argc >= 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("miss");
+    const QString language = argc == 4 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("C");
     const QStringList steps{"miss", "round", "invalid", "won", "lost", "prompt", "yes", "del"};
-    if ((argc != 2 && argc != 3) || !steps.contains(step)) {
+    if (argc < 2 || argc > 4 || !steps.contains(step)) {
         QTextStream(stderr) << "usage: kivra_main_screenshot FILE.png [" << steps.join(QLatin1Char('|'))
-                            << "]\n";
+                            << " [LANGUAGE]]\n";
         return 2;
     }
     kivra::platform::InstallFontSubstitutions();
+    if (kivra::InstallLanguage(QLocale(language)).section(QLatin1Char('_'), 0, 0) !=
+            QLocale(language).name().section(QLatin1Char('_'), 0, 0) &&
+        language != QLatin1String("C")) {
+        QTextStream(stderr) << "KIVRA does not speak " << language << "\n";
+        return 2;
+    }
 
     kivra::platform::FakeServices services;
     kivra::GameState game;

@@ -1,0 +1,444 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>DisplayTexts</name>
+    <message>
+        <source>     FROM 1 TO 100</source>
+        <extracomment>Range display at start-up, before the first round: 277x31 px at Victorian LET 20.25 pt bold, one line. The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
+        <translation>     VAN 1 TOT 100</translation>
+    </message>
+    <message>
+        <source>FROM  %1  TO  %2</source>
+        <extracomment>Range display during play: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
+        <translation>VAN  %1  TOT  %2</translation>
+    </message>
+    <message>
+        <source>FROM %1 TO %2</source>
+        <extracomment>Range display just after a saved game was opened: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
+        <translation>VAN %1 TOT %2</translation>
+    </message>
+    <message>
+        <source> DO YOU WANT TO DEAL AGAIN?</source>
+        <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
+        <translation> WIL JE NOG EEN KEER?</translation>
+    </message>
+    <message>
+        <source>YOUR SCORE IS %1</source>
+        <extracomment>The final score in the entry display: 277x53 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
+        <translation>JE SCORE IS %1</translation>
+    </message>
+    <message>
+        <source>Invalid Number</source>
+        <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <translation>Ongeldig getal</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <extracomment>The host&apos;s answer in the speech balloon to a miss: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <translation>Probeer opnieuw</translation>
+    </message>
+    <message>
+        <source>You&apos;re Right</source>
+        <extracomment>The host&apos;s answer in the speech balloon to a hit: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <translation>Goed zo!</translation>
+    </message>
+    <message>
+        <source>You Lose This Game!!</source>
+        <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word longer than 117 px is cut off.</extracomment>
+        <translation>Helaas, verloren!!</translation>
+    </message>
+    <message numerus="yes">
+        <source>Try Again. From %1 to %2. %n chances left.</source>
+        <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
+        <translation>
+            <numerusform>Probeer opnieuw. Van %1 tot %2. Nog %n kans.</numerusform>
+            <numerusform>Probeer opnieuw. Van %1 tot %2. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Invalid Number. The number must be from %1 to %2.</source>
+        <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
+        <translation>Ongeldig getal. Het getal moet van %1 tot %2 gaan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>You&apos;re Right. New round. %n chances left.</source>
+        <extracomment>Spoken by the screen reader when a round was won and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
+        <translation>
+            <numerusform>Goed zo! Nieuwe ronde. Nog %n kans.</numerusform>
+            <numerusform>Goed zo! Nieuwe ronde. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>You Lose This Game!! New round. %n chances left.</source>
+        <extracomment>Spoken by the screen reader when a round was lost and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
+        <translation>
+            <numerusform>Helaas, verloren!! Nieuwe ronde. Nog %n kans.</numerusform>
+            <numerusform>Helaas, verloren!! Nieuwe ronde. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game. %n chances left.</source>
+        <extracomment>Spoken by the screen reader after YES; %n is the first round&apos;s chances.</extracomment>
+        <translation>
+            <numerusform>Nieuw spel. Nog %n kans.</numerusform>
+            <numerusform>Nieuw spel. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
+        <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
+        <translation>WIL JE NOG EEN KEER? Je score is leeg. Ja of Nee.</translation>
+    </message>
+    <message>
+        <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
+        <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
+        <translation>WIL JE NOG EEN KEER? Je score is %1. Ja of Nee.</translation>
+    </message>
+    <message>
+        <source>cleared</source>
+        <extracomment>Spoken by the screen reader when DEL has emptied the entry display.</extracomment>
+        <translation>gewist</translation>
+    </message>
+    <message numerus="yes">
+        <source>Game opened. From %1 to %2. %n chances left.</source>
+        <extracomment>Spoken by the screen reader after a saved game was opened. %1 and %2 are the ends of the range (included), %n the chances left.</extracomment>
+        <translation>
+            <numerusform>Spel geopend. Van %1 tot %2. Nog %n kans.</numerusform>
+            <numerusform>Spel geopend. Van %1 tot %2. Nog %n kansen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Game saved to %1</source>
+        <extracomment>Spoken by the screen reader after a game was saved; %1 is the file&apos;s name as the player typed it, without its folder.</extracomment>
+        <translation>Spel opgeslagen in %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileMessages</name>
+    <message>
+        <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
+        <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: %2. Het onvoltooide bestand %3 kon niet worden verwijderd (%4); het bevat niets van waarde en mag worden gewist.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: %2.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
+        <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: het is geen gewoon bestand en kan dus niet door een opgeslagen spel worden vervangen.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: it is write-protected.</source>
+        <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: het is tegen schrijven beveiligd.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
+        <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
+        <translation>KIVRA kon het spel niet opslaan in %1: in die map is geen vrije naam voor een tijdelijk bestand gevonden.</translation>
+    </message>
+    <message>
+        <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
+        <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
+        <translation>Het spel is opgeslagen in %1, maar het systeem kon niet bevestigen dat het veilig op de schijf staat: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: %2.</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen: %2.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen: het is een map, geen opgeslagen spel.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
+        <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen: het is geen gewoon bestand en kan dus geen opgeslagen spel zijn.</translation>
+    </message>
+    <message>
+        <source>KIVRA could not open the saved game %1. %2</source>
+        <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
+        <translation>KIVRA kon het opgeslagen spel %1 niet openen. %2</translation>
+    </message>
+    <message>
+        <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
+        <translation>Het bestand is leeg, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
+        <translation>
+            <numerusform>Het bestand heeft slechts %n regel, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</numerusform>
+            <numerusform>Het bestand heeft slechts %n regels, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
+        <translation>Het bestand lijkt niet op een opgeslagen KIVRA-spel: regel %1 is langer dan %2 tekens.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>Regel %1 is leeg, maar moet een geheel getal van -32768 tot 32767 zijn.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
+        <translation>Regel %1 bevat %2, maar moet een geheel getal van -32768 tot 32767 zijn.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>Regel %1 bevat %2, maar moet een getal zoals 40 zijn, of leeg.</translation>
+    </message>
+    <message>
+        <source>Line %1 is empty, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
+        <translation>Regel %1 is leeg, maar moet een getal zoals 100 zijn.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds %2, but it must be a number such as 100.</source>
+        <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
+        <translation>Regel %1 bevat %2, maar moet een getal zoals 100 zijn.</translation>
+    </message>
+</context>
+<context>
+    <name>LevelWindow</name>
+    <message>
+        <source>LEVEL %1</source>
+        <extracomment>A level&apos;s option button: 89x33 px with its round mark at the left, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
+        <translation>LEVEL %1</translation>
+    </message>
+    <message>
+        <source>Select a level</source>
+        <extracomment>Screen-reader name of the level window, which has no title bar.</extracomment>
+        <translation>Kies een level</translation>
+    </message>
+    <message>
+        <source>SELECT  LEVEL :</source>
+        <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
+        <translation>KIES  LEVEL :</translation>
+    </message>
+    <message>
+        <source>10 chances</source>
+        <extracomment>Chances beside the option LEVEL 1: 73x17 px, Times New Roman 12 pt italic, one line.</extracomment>
+        <translation>10 kansen</translation>
+    </message>
+    <message>
+        <source> 8 chances</source>
+        <extracomment>Chances beside the option LEVEL 2: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 8 up under the 10 above it.</extracomment>
+        <translation> 8 kansen</translation>
+    </message>
+    <message>
+        <source> 5 chances</source>
+        <extracomment>Chances beside the option LEVEL 3: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 5 up under the 10 above it.</extracomment>
+        <translation> 5 kansen</translation>
+    </message>
+    <message>
+        <source>LEVEL %1, %2 chances</source>
+        <extracomment>Screen-reader name of a level&apos;s option, read when it gets the focus: %1 is the level, %2 its chances (10, 8 or 5).</extracomment>
+        <translation>LEVEL %1, %2 kansen</translation>
+    </message>
+    <message>
+        <source>OK...</source>
+        <extracomment>The level window&apos;s button that applies the level: 81x33 px in the desktop&apos;s own font, one line.</extracomment>
+        <translation>OK...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>Screen-reader name of the OK... button, without the dots.</extracomment>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>KIVRA file (*.kvr)</source>
+        <extracomment>File type in the Save dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
+        <translation>KIVRA-bestand (*.kvr)</translation>
+    </message>
+    <message>
+        <source>All Files (*.*)</source>
+        <extracomment>File type in the Save dialog&apos;s list. Keep &quot;(*.*)&quot; at its end.</extracomment>
+        <translation>Alle bestanden (*.*)</translation>
+    </message>
+    <message>
+        <source>kivra file (*.kvr)</source>
+        <extracomment>File type in the Open dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
+        <translation>kivra-bestand (*.kvr)</translation>
+    </message>
+    <message>
+        <source>The picture file &quot;%1&quot; could not be read.</source>
+        <extracomment>Message box line when a picture file of the program cannot be read; %1 is the file&apos;s path.</extracomment>
+        <translation>Het afbeeldingsbestand &quot;%1&quot; kon niet worden gelezen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1
+
+KIVRA goes on without these pictures. Installing KIVRA again puts the missing files back.</source>
+        <extracomment>Message box when pictures of the program are missing. %1 is the list of them, one a line; %n how many (the English says &quot;this picture&quot; for one). Keep the empty line after %1.</extracomment>
+        <translation>
+            <numerusform>%1
+
+KIVRA gaat verder zonder deze afbeelding. KIVRA opnieuw installeren zet de ontbrekende bestanden terug.</numerusform>
+            <numerusform>%1
+
+KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ontbrekende bestanden terug.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Change LEVEL</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>Ander level</translation>
+    </message>
+    <message>
+        <source>Change the level</source>
+        <extracomment>Screen-reader name of the Change LEVEL button.</extracomment>
+        <translation>Het level wijzigen</translation>
+    </message>
+    <message>
+        <source>Submit the number</source>
+        <extracomment>Screen-reader name of the submit button, a picture with no text.</extracomment>
+        <translation>Het getal insturen</translation>
+    </message>
+    <message>
+        <source>NO</source>
+        <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
+        <translation>Nee</translation>
+    </message>
+    <message>
+        <source>No, end the program</source>
+        <extracomment>Screen-reader name of the NO button.</extracomment>
+        <translation>Nee, het programma sluiten</translation>
+    </message>
+    <message>
+        <source>YES</source>
+        <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Yes, deal again</source>
+        <extracomment>Screen-reader name of the YES button.</extracomment>
+        <translation>Ja, nog een keer</translation>
+    </message>
+    <message>
+        <source>DEL</source>
+        <extracomment>Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line.</extracomment>
+        <translation>WIS</translation>
+    </message>
+    <message>
+        <source>Delete the number</source>
+        <extracomment>Screen-reader name of the DEL button.</extracomment>
+        <translation>Het getal wissen</translation>
+    </message>
+    <message>
+        <source>EXIT</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>Exit the game</source>
+        <extracomment>Screen-reader name of the EXIT button.</extracomment>
+        <translation>Het spel verlaten</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>Save the game</source>
+        <extracomment>Screen-reader name of the SAVE button.</extracomment>
+        <translation>Het spel opslaan</translation>
+    </message>
+    <message>
+        <source>OPEN</source>
+        <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
+        <translation>Openen</translation>
+    </message>
+    <message>
+        <source>Open a saved game</source>
+        <extracomment>Screen-reader name of the OPEN button.</extracomment>
+        <translation>Een opgeslagen spel openen</translation>
+    </message>
+    <message>
+        <source>Sad face</source>
+        <extracomment>Screen-reader name of the host&apos;s sad face, shown after a miss or a lost round.</extracomment>
+        <translation>Verdrietig gezicht</translation>
+    </message>
+    <message>
+        <source>Smiling face</source>
+        <extracomment>Screen-reader name of the host&apos;s smiling face, shown after a hit.</extracomment>
+        <translation>Lachend gezicht</translation>
+    </message>
+    <message>
+        <source>CHANCES</source>
+        <extracomment>Caption above the chances display: 129x25 px, Small Fonts 15.75 pt bold italic, one line (a second line is cut off).</extracomment>
+        <translation>KANSEN</translation>
+    </message>
+    <message>
+        <source>Chances left</source>
+        <extracomment>Screen-reader description of the chances display.</extracomment>
+        <translation>Kansen over</translation>
+    </message>
+    <message>
+        <source>The number keyed in</source>
+        <extracomment>Screen-reader description of the entry display, which shows the number keyed in.</extracomment>
+        <translation>Het ingetoetste getal</translation>
+    </message>
+    <message>
+        <source>The range of the hidden number</source>
+        <extracomment>Screen-reader description of the range display.</extracomment>
+        <translation>Het bereik van het verborgen getal</translation>
+    </message>
+    <message>
+        <source>What the host says</source>
+        <extracomment>Screen-reader description of the text in the host&apos;s speech balloon.</extracomment>
+        <translation>Wat de presentator zegt</translation>
+    </message>
+    <message>
+        <source>Speech balloon</source>
+        <extracomment>Screen-reader name of the host&apos;s speech balloon.</extracomment>
+        <translation>Tekstballon</translation>
+    </message>
+    <message>
+        <source>The host</source>
+        <extracomment>Screen-reader name of the picture of the host, at the bottom left.</extracomment>
+        <translation>De presentator</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Cannot load the picture &quot;%1&quot;: %2</source>
+        <extracomment>Message box line when a picture cannot be loaded: %1 is its path, %2 why.</extracomment>
+        <translation>Kan de afbeelding &quot;%1&quot; niet laden: %2</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <extracomment>Why a picture could not be loaded, after &quot;Cannot load the picture ...:&quot;.</extracomment>
+        <translation>Bestand niet gevonden</translation>
+    </message>
+    <message>
+        <source>Not a valid SVG picture</source>
+        <extracomment>Why a picture could not be loaded, after &quot;Cannot load the picture ...:&quot;.</extracomment>
+        <translation>Geen geldige SVG-afbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>StartUp</name>
+    <message>
+        <source>YOU HAVE TO SELECT ONE</source>
+        <extracomment>Message box when OK... is pressed in the level window with no level selected.</extracomment>
+        <translation>JE MOET ER EEN KIEZEN</translation>
+    </message>
+</context>
+</TS>
