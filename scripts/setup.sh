@@ -33,7 +33,7 @@ test_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils dpkg-dev file
   build-essential debhelper lintian reuse man-db # the Debian package and its checks
-  autopkgtest reprotest diffoscope-minimal disorderfs sudo # its own tests, its reproducibility
+  autopkgtest reprotest diffoscope-minimal disorderfs # its own tests, its reproducibility
   libglib2.0-bin libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
   util-linux # setpriv, which runs the permission tests as an unprivileged user

@@ -10,11 +10,12 @@
 # report of where the files differ is kept in <scratch folder>/out.
 #
 # Varied: the environment, the build folder's path, the kernel version that
-# uname reports, ASLR, the number of CPUs, the time (faketime, a year and more
-# ahead), the user and group (nobody:nogroup, through sudo), the order in
-# which the file system lists files (disorderfs, over FUSE), the host and
-# domain names (a UTS namespace), HOME, the locale, PATH, the time zone and
-# the umask: all that reprotest knows.
+# uname reports, ASLR, the number of CPUs, the time (faketime, months ahead),
+# the order in which the file system lists files (disorderfs, over FUSE), the
+# host and domain names (a user namespace), HOME, the locale, PATH, the time
+# zone and the umask: all that reprotest knows but the user and group, which
+# needs a second, unprivileged account with sudo rights made for it, more
+# than a test should change on the machine it runs on.
 #
 # Usage: reproducible_test.sh <source folder> <scratch folder>
 set -u
@@ -27,7 +28,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # shellcheck source=dpkg_lock.sh
 source "$(dirname "$0")/dpkg_lock.sh"
 
-for tool in reprotest diffoscope disorderfs dpkg-buildpackage faketime sudo flock; do
+for tool in reprotest diffoscope disorderfs dpkg-buildpackage faketime flock; do
     command -v "$tool" >/dev/null || fail "$tool is not installed; scripts/setup.sh --test installs it"
 done
 
