@@ -5,48 +5,48 @@
     <name>DisplayTexts</name>
     <message>
         <source>     FROM 1 TO 100</source>
-        <extracomment>Range display at start-up, before the first round: 277x31 px at Victorian LET 20.25 pt bold, one line. The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
+        <extracomment>Range display at start-up, before the first round: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
         <translation>     DE 1 A 100</translation>
     </message>
     <message>
         <source>FROM  %1  TO  %2</source>
-        <extracomment>Range display during play: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
+        <extracomment>Range display during play: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
         <translation>DE  %1  A  %2</translation>
     </message>
     <message>
         <source>FROM %1 TO %2</source>
-        <extracomment>Range display just after a saved game was opened: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
+        <extracomment>Range display just after a saved game was opened: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
         <translation>DE %1 A %2</translation>
     </message>
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
         <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
-        <translation> ON REJOUE ?</translation>
+        <translation> ON REJOUE&#xa0;?</translation>
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
-        <extracomment>The final score in the entry display: 277x53 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
-        <translation>TON SCORE : %1</translation>
+        <extracomment>The final score in the entry display: 277 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
+        <translation>TON SCORE&#xa0;: %1</translation>
     </message>
     <message>
         <source>Invalid Number</source>
-        <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
         <translation>Nombre invalide</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <extracomment>The host&apos;s answer in the speech balloon to a miss: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <extracomment>The host&apos;s answer in the speech balloon to a miss: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
         <translation>Essaie encore</translation>
     </message>
     <message>
         <source>You&apos;re Right</source>
-        <extracomment>The host&apos;s answer in the speech balloon to a hit: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation>Bravo !</translation>
+        <extracomment>The host&apos;s answer in the speech balloon to a hit: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <translation>Bravo&#xa0;!</translation>
     </message>
     <message>
         <source>You Lose This Game!!</source>
-        <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word longer than 117 px is cut off.</extracomment>
-        <translation>Tu as perdu !!</translation>
+        <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word wider than 121 px is cut off.</extracomment>
+        <translation>Tu as perdu&#xa0;!!</translation>
     </message>
     <message numerus="yes">
         <source>Try Again. From %1 to %2. %n chances left.</source>
@@ -65,16 +65,16 @@
         <source>You&apos;re Right. New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was won and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Bravo ! Nouvelle manche. Il te reste %n chance.</numerusform>
-            <numerusform>Bravo ! Nouvelle manche. Il te reste %n chances.</numerusform>
+            <numerusform>Bravo&#xa0;! Nouvelle manche. Il te reste %n chance.</numerusform>
+            <numerusform>Bravo&#xa0;! Nouvelle manche. Il te reste %n chances.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You Lose This Game!! New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was lost and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Tu as perdu !! Nouvelle manche. Il te reste %n chance.</numerusform>
-            <numerusform>Tu as perdu !! Nouvelle manche. Il te reste %n chances.</numerusform>
+            <numerusform>Tu as perdu&#xa0;!! Nouvelle manche. Il te reste %n chance.</numerusform>
+            <numerusform>Tu as perdu&#xa0;!! Nouvelle manche. Il te reste %n chances.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -88,12 +88,12 @@
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
-        <translation>ON REJOUE ? Ton score est vide. Oui ou Non.</translation>
+        <translation>ON REJOUE&#xa0;? Ton score est vide. Oui ou Non.</translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
-        <translation>ON REJOUE ? Ton score est de %1. Oui ou Non.</translation>
+        <translation>ON REJOUE&#xa0;? Ton score est de %1. Oui ou Non.</translation>
     </message>
     <message>
         <source>cleared</source>
@@ -119,47 +119,47 @@
     <message>
         <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
         <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
-        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : %2. Le fichier inachevé %3 n&apos;a pas pu être supprimé (%4) ; il ne contient rien d&apos;utile et peut être effacé.</translation>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1&#xa0;: %2. Le fichier inachevé %3 n&apos;a pas pu être supprimé (%4)&#xa0;; il ne contient rien d&apos;utile et peut être effacé.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: %2.</source>
         <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : %2.</translation>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
         <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
-        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : ce n&apos;est pas un fichier ordinaire, il ne peut donc pas être remplacé par une partie enregistrée.</translation>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1&#xa0;: ce n&apos;est pas un fichier ordinaire, il ne peut donc pas être remplacé par une partie enregistrée.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: it is write-protected.</source>
         <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
-        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : le fichier est protégé en écriture.</translation>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1&#xa0;: le fichier est protégé en écriture.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
         <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
-        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1 : aucun nom libre pour un fichier temporaire n&apos;a été trouvé dans ce dossier.</translation>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1&#xa0;: aucun nom libre pour un fichier temporaire n&apos;a été trouvé dans ce dossier.</translation>
     </message>
     <message>
         <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
         <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
-        <translation>La partie a été enregistrée dans %1, mais le système n&apos;a pas pu confirmer qu&apos;elle est bien sur le disque : %2.</translation>
+        <translation>La partie a été enregistrée dans %1, mais le système n&apos;a pas pu confirmer qu&apos;elle est bien sur le disque&#xa0;: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: %2.</source>
         <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
-        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1 : %2.</translation>
+        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
         <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
-        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1 : c&apos;est un dossier, pas une partie enregistrée.</translation>
+        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1&#xa0;: c&apos;est un dossier, pas une partie enregistrée.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
         <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
-        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1 : ce n&apos;est pas un fichier ordinaire, ce ne peut donc pas être une partie enregistrée.</translation>
+        <translation>KIVRA n&apos;a pas pu ouvrir la partie enregistrée %1&#xa0;: ce n&apos;est pas un fichier ordinaire, ce ne peut donc pas être une partie enregistrée.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1. %2</source>
@@ -182,7 +182,7 @@
     <message>
         <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
-        <translation>Le fichier ne ressemble pas à une partie KIVRA enregistrée : la ligne %1 dépasse %2 caractères.</translation>
+        <translation>Le fichier ne ressemble pas à une partie KIVRA enregistrée&#xa0;: la ligne %1 dépasse %2 caractères.</translation>
     </message>
     <message>
         <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
@@ -214,7 +214,7 @@
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
-        <extracomment>A level&apos;s option button: 89x33 px with its round mark at the left, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
+        <extracomment>A level&apos;s option button: 69 px beside its round mark, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
         <translation>Niveau %1</translation>
     </message>
     <message>
@@ -224,22 +224,22 @@
     </message>
     <message>
         <source>SELECT  LEVEL :</source>
-        <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
+        <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
         <translation>CHOIX  NIVEAU :</translation>
     </message>
     <message>
         <source>10 chances</source>
-        <extracomment>Chances beside the option LEVEL 1: 73x17 px, Times New Roman 12 pt italic, one line.</extracomment>
+        <extracomment>Chances beside the option LEVEL 1: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut.</extracomment>
         <translation>10 chances</translation>
     </message>
     <message>
         <source> 8 chances</source>
-        <extracomment>Chances beside the option LEVEL 2: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 8 up under the 10 above it.</extracomment>
+        <extracomment>Chances beside the option LEVEL 2: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 8 up under the 10 above it.</extracomment>
         <translation> 8 chances</translation>
     </message>
     <message>
         <source> 5 chances</source>
-        <extracomment>Chances beside the option LEVEL 3: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 5 up under the 10 above it.</extracomment>
+        <extracomment>Chances beside the option LEVEL 3: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 5 up under the 10 above it.</extracomment>
         <translation> 5 chances</translation>
     </message>
     <message>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>OK...</source>
-        <extracomment>The level window&apos;s button that applies the level: 81x33 px in the desktop&apos;s own font, one line.</extracomment>
+        <extracomment>The level window&apos;s button that applies the level: 79 px in the desktop&apos;s own font, one line.</extracomment>
         <translation>OK...</translation>
     </message>
     <message>
@@ -278,7 +278,7 @@
     <message>
         <source>The picture file &quot;%1&quot; could not be read.</source>
         <extracomment>Message box line when a picture file of the program cannot be read; %1 is the file&apos;s path.</extracomment>
-        <translation>Le fichier image « %1 » n&apos;a pas pu être lu.</translation>
+        <translation>Le fichier image «&#xa0;%1&#xa0;» n&apos;a pas pu être lu.</translation>
     </message>
     <message numerus="yes">
         <source>%1
@@ -420,7 +420,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>Cannot load the picture &quot;%1&quot;: %2</source>
         <extracomment>Message box line when a picture cannot be loaded: %1 is its path, %2 why.</extracomment>
-        <translation>Impossible de charger l&apos;image « %1 » : %2</translation>
+        <translation>Impossible de charger l&apos;image «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>File not found</source>

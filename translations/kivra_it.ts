@@ -5,17 +5,17 @@
     <name>DisplayTexts</name>
     <message>
         <source>     FROM 1 TO 100</source>
-        <extracomment>Range display at start-up, before the first round: 277x31 px at Victorian LET 20.25 pt bold, one line. The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
+        <extracomment>Range display at start-up, before the first round: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
         <translation>     DA 1 A 100</translation>
     </message>
     <message>
         <source>FROM  %1  TO  %2</source>
-        <extracomment>Range display during play: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
+        <extracomment>Range display during play: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
         <translation>DA  %1  A  %2</translation>
     </message>
     <message>
         <source>FROM %1 TO %2</source>
-        <extracomment>Range display just after a saved game was opened: 277x31 px at Victorian LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
+        <extracomment>Range display just after a saved game was opened: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
         <translation>DA %1 A %2</translation>
     </message>
     <message>
@@ -25,27 +25,27 @@
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
-        <extracomment>The final score in the entry display: 277x53 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
+        <extracomment>The final score in the entry display: 277 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
         <translation>PUNTEGGIO: %1</translation>
     </message>
     <message>
         <source>Invalid Number</source>
-        <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
         <translation>Numero non valido</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <extracomment>The host&apos;s answer in the speech balloon to a miss: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <extracomment>The host&apos;s answer in the speech balloon to a miss: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
         <translation>Riprova</translation>
     </message>
     <message>
         <source>You&apos;re Right</source>
-        <extracomment>The host&apos;s answer in the speech balloon to a hit: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
+        <extracomment>The host&apos;s answer in the speech balloon to a hit: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
         <translation>Esatto!</translation>
     </message>
     <message>
         <source>You Lose This Game!!</source>
-        <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word longer than 117 px is cut off.</extracomment>
+        <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word wider than 121 px is cut off.</extracomment>
         <translation>Hai perso!!</translation>
     </message>
     <message numerus="yes">
@@ -214,7 +214,7 @@
     <name>LevelWindow</name>
     <message>
         <source>LEVEL %1</source>
-        <extracomment>A level&apos;s option button: 89x33 px with its round mark at the left, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
+        <extracomment>A level&apos;s option button: 69 px beside its round mark, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
         <translation>Livello %1</translation>
     </message>
     <message>
@@ -224,22 +224,22 @@
     </message>
     <message>
         <source>SELECT  LEVEL :</source>
-        <extracomment>Heading of the level window: 185x25 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
+        <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
         <translation>DIFFICOLTÀ :</translation>
     </message>
     <message>
         <source>10 chances</source>
-        <extracomment>Chances beside the option LEVEL 1: 73x17 px, Times New Roman 12 pt italic, one line.</extracomment>
+        <extracomment>Chances beside the option LEVEL 1: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut.</extracomment>
         <translation>10 tentativi</translation>
     </message>
     <message>
         <source> 8 chances</source>
-        <extracomment>Chances beside the option LEVEL 2: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 8 up under the 10 above it.</extracomment>
+        <extracomment>Chances beside the option LEVEL 2: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 8 up under the 10 above it.</extracomment>
         <translation> 8 tentativi</translation>
     </message>
     <message>
         <source> 5 chances</source>
-        <extracomment>Chances beside the option LEVEL 3: 73x17 px, Times New Roman 12 pt italic, one line. The leading blank lines the 5 up under the 10 above it.</extracomment>
+        <extracomment>Chances beside the option LEVEL 3: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 5 up under the 10 above it.</extracomment>
         <translation> 5 tentativi</translation>
     </message>
     <message>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>OK...</source>
-        <extracomment>The level window&apos;s button that applies the level: 81x33 px in the desktop&apos;s own font, one line.</extracomment>
+        <extracomment>The level window&apos;s button that applies the level: 79 px in the desktop&apos;s own font, one line.</extracomment>
         <translation>OK...</translation>
     </message>
     <message>

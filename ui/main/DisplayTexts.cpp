@@ -38,18 +38,18 @@ QString WithChances(const char* source, std::int32_t chances) {
 // from a file as "%1" is shown as it is and never replaced in its turn.
 
 QString StartingRangeText() {
-    //: Range display at start-up, before the first round: 277x31 px at Victorian
-    //: LET 20.25 pt bold, one line. The five leading blanks and the single blanks
-    //: around the numbers are the display's own look; keep them.
+    //: Range display at start-up, before the first round: 277 px at Victorian
+    //: LET 20.25 pt bold, one line, no accented capitals (their accents are cut). The five leading blanks and
+    //: the single blanks around the numbers are the display's own look; keep them.
     return QCoreApplication::translate("DisplayTexts", "     FROM 1 TO 100");
 }
 
 namespace {
 
 QString PlayRange(const QString& low, const QString& high) {
-    //: Range display during play: 277x31 px at Victorian LET 20.25 pt bold, one
-    //: line. %1 is the lower end, %2 the upper (widest in play "FROM  99  TO  100").
-    //: Keep the TWO blanks on each side of each number.
+    //: Range display during play: 277 px at Victorian LET 20.25 pt bold, one
+    //: line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper (widest
+    //: in play "FROM  99  TO  100"). Keep the TWO blanks on each side of each number.
     return QCoreApplication::translate("DisplayTexts", "FROM  %1  TO  %2").arg(low, high);
 }
 
@@ -64,9 +64,9 @@ QString PlayRangeText(const GameState& game) {
 }
 
 QString OpenedRangeText(const GameState& game) {
-    //: Range display just after a saved game was opened: 277x31 px at Victorian
-    //: LET 20.25 pt bold, one line. %1 is the lower end, %2 the upper. Keep the
-    //: ONE blank on each side of each number: it differs from play on purpose.
+    //: Range display just after a saved game was opened: 277 px at Victorian
+    //: LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the
+    //: upper. Keep the ONE blank on each side of each number: it differs from play on purpose.
     return QCoreApplication::translate("DisplayTexts", "FROM %1 TO %2").arg(Low(game), High(game));
 }
 
@@ -82,7 +82,7 @@ QString QuestionText() {
 }
 
 QString ScoreText(const GameState& game) {
-    //: The final score in the entry display: 277x53 px at Flat Brush 15 pt bold
+    //: The final score in the entry display: 277 px at Flat Brush 15 pt bold
     //: (36 pt when the game ended at a round start), one line. %1 is the score,
     //: up to 100, or a text read from a saved game.
     return QCoreApplication::translate("DisplayTexts", "YOUR SCORE IS %1")
@@ -91,26 +91,26 @@ QString ScoreText(const GameState& game) {
 
 QString InvalidNumberText() {
     //: The host's answer in the speech balloon to a number outside the range:
-    //: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.
+    //: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.
     return QCoreApplication::translate("DisplayTexts", "Invalid Number");
 }
 
 QString TryAgainText() {
-    //: The host's answer in the speech balloon to a miss: 117x109 px, three
+    //: The host's answer in the speech balloon to a miss: 121 px wide, three
     //: lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.
     return QCoreApplication::translate("DisplayTexts", "Try Again");
 }
 
 QString RightText() {
-    //: The host's answer in the speech balloon to a hit: 117x109 px, three
+    //: The host's answer in the speech balloon to a hit: 121 px wide, three
     //: lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.
     return QCoreApplication::translate("DisplayTexts", "You're Right");
 }
 
 QString LoseText() {
     //: The host's answer in the speech balloon when a round's chances are used
-    //: up: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic,
-    //: wraps at blanks. A word longer than 117 px is cut off.
+    //: up: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic,
+    //: wraps at blanks. A word wider than 121 px is cut off.
     return QCoreApplication::translate("DisplayTexts", "You Lose This Game!!");
 }
 

@@ -23,8 +23,8 @@ namespace {
 
 // A level's option and the chances beside it look alike on every row.
 ButtonLayout OptionRow(const char* name, int level, int top) {
-    //: A level's option button: 89x33 px with its round mark at the left,
-    //: Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.
+    //: A level's option button: 69 px beside its round mark, Times New Roman
+    //: 12 pt bold, one line. %1 is the level, 1 to 3.
     return {.name = name,
             .caption = QCoreApplication::translate("LevelWindow", "LEVEL %1").arg(level),
             .place = Twips(1560, top, 1335, 495),
@@ -78,7 +78,7 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) 
 
     MakeLogo();
     heading_ = MakeLabel(this, {.name = "Label1",
-                                //: Heading of the level window: 185x25 px, Times New Roman 15.75 pt
+                                //: Heading of the level window: 185 px, Times New Roman 15.75 pt
                                 //: bold, one line (it wraps at blanks and loses what falls below).
                                 //: The two blanks in the middle and the blank before the colon are the
                                 //: heading's look; keep them where the language allows.
@@ -94,13 +94,16 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) 
                                        OptionRow("Option3", 3, 2280)};
     // Each count is its own text, so that a translator sees the number and
     // keeps the blank that lines up the one-digit counts under the "10".
-    //: Chances beside the option LEVEL 1: 73x17 px, Times New Roman 12 pt italic, one line.
+    //: Chances beside the option LEVEL 1: 73 px, Times New Roman 12 pt italic,
+    //: one line; letters that reach below the line (g, j, p, q, y) are cut.
     const QString ten = QCoreApplication::translate("LevelWindow", "10 chances");
-    //: Chances beside the option LEVEL 2: 73x17 px, Times New Roman 12 pt italic, one
-    //: line. The leading blank lines the 8 up under the 10 above it.
+    //: Chances beside the option LEVEL 2: 73 px, Times New Roman 12 pt italic,
+    //: one line; letters that reach below the line (g, j, p, q, y) are cut.
+    //: The leading blank lines the 8 up under the 10 above it.
     const QString eight = QCoreApplication::translate("LevelWindow", " 8 chances");
-    //: Chances beside the option LEVEL 3: 73x17 px, Times New Roman 12 pt italic, one
-    //: line. The leading blank lines the 5 up under the 10 above it.
+    //: Chances beside the option LEVEL 3: 73 px, Times New Roman 12 pt italic,
+    //: one line; letters that reach below the line (g, j, p, q, y) are cut.
+    //: The leading blank lines the 5 up under the 10 above it.
     const QString five = QCoreApplication::translate("LevelWindow", " 5 chances");
     const LabelLayout chancesRows[] = {ChancesRow("Label2", ten, 1080), ChancesRow("Label3", eight, 1680),
                                        ChancesRow("Label4", five, 2400)};
@@ -141,7 +144,7 @@ void LevelWindow::MakeOkButton(std::function<void()> applyLevel) {
     okButton_ = new QPushButton(this);
     // Read as "OK", not "OK dot dot dot".
     PlaceButton(okButton_, {.name = "Command1",
-                            //: The level window's button that applies the level: 81x33 px in the
+                            //: The level window's button that applies the level: 79 px in the
                             //: desktop's own font, one line.
                             .caption = QCoreApplication::translate("LevelWindow", "OK..."),
                             .place = Twips(1680, 3240, 1215, 495),

@@ -95,9 +95,10 @@ int Table() {
         if (printed.contains(row))
             continue;
         printed << row;
-        std::printf("| %s | %s %g pt | %d px x %d lines | %s |", qPrintable(english.place.name),
+        std::printf("| %s | %s %g pt | %d px, %d line%s | %s |", qPrintable(english.place.name),
                     qPrintable(QFontInfo(english.place.font).family()), english.place.font.pointSizeF(),
-                    english.fit.room, english.fit.roomLines, qPrintable(english.state));
+                    english.fit.room, english.fit.roomLines, english.fit.roomLines == 1 ? "" : "s",
+                    qPrintable(english.state));
         for (const QString& language : languages) {
             const auto& seen = byLanguage[language];
             const auto found = seen.find(key);
