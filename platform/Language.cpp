@@ -93,8 +93,9 @@ QString InstallLanguage(const QLocale& locale) {
     }
 
     if (chosen == QLatin1String("en")) {
-        // The desktop's own locale when it is English or C, as before any
-        // language was installed; English when KIVRA has not the desktop's.
+        // An English or C desktop keeps its own locale; a desktop whose
+        // language KIVRA does not ship gets English, so that the locale a
+        // screen reader is told matches the texts it reads.
         const bool english = locale.language() == QLocale::English || locale.language() == QLocale::C;
         QLocale::setDefault(english ? locale : QLocale(QLocale::English));
     } else {
