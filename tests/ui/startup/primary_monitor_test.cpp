@@ -7,6 +7,7 @@
 
 #include "FakeServices.h"
 #include "QtPrinting.h"
+#include "TitleTicks.h"
 #include "ui/main/MainWindow.h"
 #include "ui/startup/LeftTitleWindow.h"
 #include "ui/startup/LevelWindow.h"
@@ -42,16 +43,6 @@ struct PrimaryCase {
 
 void PrintTo(const PrimaryCase& c, std::ostream* os) {
     *os << c.name;
-}
-
-// Runs ticks by hand until the finale has played its sound; returns how many.
-int TickUntilFinale(LeftTitleWindow& kiv, FakeServices& fake) {
-    int ticks = 0;
-    while (fake.sounds.empty() && ticks < 1000) {
-        kiv.AnimationTick();
-        ++ticks;
-    }
-    return ticks;
 }
 
 void ClickChangeLevel(MainWindow& window) {

@@ -6,6 +6,7 @@
 
 #include "FakeServices.h"
 #include "QtPrinting.h"
+#include "TitleTicks.h"
 #include "platform/DesktopServices.h"
 #include "ui/startup/LeftTitleWindow.h"
 #include "ui/startup/LevelWindow.h"
@@ -31,17 +32,6 @@ namespace kivra {
 namespace {
 
 using platform::FakeServices;
-
-// Runs ticks by hand, as the timer would, until the finale has played its
-// sound; returns the number of ticks, the last being the finale's.
-int TickUntilFinale(LeftTitleWindow& kiv, FakeServices& fake) {
-    int ticks = 0;
-    while (fake.sounds.empty() && ticks < 1000) {
-        kiv.AnimationTick();
-        ++ticks;
-    }
-    return ticks;
-}
 
 void DeleteClosedWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
