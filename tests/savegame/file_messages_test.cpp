@@ -19,7 +19,9 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -159,15 +161,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReadErrorMessageTest, ::testing::ValuesIn(kLineC
 
 // The system's reason is the C library's own text in the C library's
 // language, as QApplication sets it from the desktop, taken whole: the
-// German one keeps its umlauts.
+// German one keeps its umlauts. LANGUAGE, which the C library reads before
+// the locale, is set aside for the check: a package build may set it to
+// English (reprotest does).
 TEST(SystemReason, IsTheCLibrarysTextInItsLanguage) {
+    const char* languageBefore = std::getenv("LANGUAGE");
+    const std::optional<std::string> language =
+        languageBefore ? std::optional<std::string>(languageBefore) : std::nullopt;
+    unsetenv("LANGUAGE");
     const std::string before = std::setlocale(LC_ALL, nullptr);
-    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
-        << "scripts/setup.sh --test installs locales-all";
+    const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     const std::string reason = std::strerror(ENOSPC);
     const std::string message =
         FileErrorMessage(FileError{Kind::SaveFailed, "/tmp/a.kvr", ENOSPC}).toStdString();
     std::setlocale(LC_ALL, before.c_str());
+    if (language) {
+        setenv("LANGUAGE", language->c_str(), 1);
+    }
+    ASSERT_TRUE(german) << "scripts/setup.sh --test installs locales-all";
     ASSERT_NE(reason, "No space left on device") << "scripts/setup.sh --test installs libc-l10n";
     EXPECT_EQ(message, "KIVRA could not save the game to \"/tmp/a.kvr\": " + reason + ".");
 }
