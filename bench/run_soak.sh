@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The KIVRA developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# The soak: whole games through the real windows, off screen, many times over,
-# watching for states play cannot reach and for memory that keeps growing.
-# CTest runs a short version (soak_short, 40 games) on every change.
+# The soak (tests/soak, kivra_soak): whole games through the real windows, off
+# screen, many times over, watching for states play cannot reach and for
+# memory that keeps growing. CTest runs a short version (soak_short, 40 games)
+# on every change; this runs a long one.
 #
 #   bench/run_soak.sh [--games N] [--asan]
 #

@@ -8,6 +8,7 @@
 // tests hand them a recording fake instead of the real thing.
 
 #include "game/GameState.h"
+#include "platform/TwipsPerPixel.h"
 
 #include <QPixmap>
 #include <QRect>
@@ -16,10 +17,6 @@
 class QWidget;
 
 namespace kivra::platform {
-
-// Qt's own high-DPI scaling makes a logical pixel 1/96 inch, so 15 twips to a
-// logical pixel keeps a twip at 1/1440 inch on any screen.
-inline constexpr int kTwipsPerPixel = 15;
 
 enum class FileDialogKind { Save, Open };
 

@@ -6,24 +6,25 @@
 // The layout is written in twips and 0xBBGGRR colours; these turn them into
 // what Qt takes.
 
-#include "platform/Services.h"
+#include "ui/Places.h"
 
 #include <QColor>
 #include <QRect>
 
 namespace kivra {
 
-// Rounds to the nearest pixel, halves away from zero, so that a place above
-// or left of a window's edge mirrors one below or right of it.
 constexpr int Twips(int t) {
-    constexpr int perPixel = platform::kTwipsPerPixel;
-    return t >= 0 ? (t + perPixel / 2) / perPixel : -((-t + perPixel / 2) / perPixel);
+    return PixelsFromTwips(t);
 }
 
 // Left, top, width and height each rounded on its own, so that a control has
 // the size its table gives whatever its place.
 constexpr QRect Twips(int left, int top, int width, int height) {
     return QRect(Twips(left), Twips(top), Twips(width), Twips(height));
+}
+
+constexpr QRect Twips(const TwipRect& place) {
+    return Twips(place.left, place.top, place.width, place.height);
 }
 
 inline QColor ColorFromBgr(quint32 bgr) {

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The KIVRA developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The toolkit's floor for the benchmark: one borderless 800 x 585 window at
-// the screen's corner with as many labels and push buttons as the main window,
-// in the same places, and nothing else: no fonts of its own, no pictures, no
-// sound, no game. Whatever the game costs above this is the game's own.
+// The toolkit's floor for the benchmark: one borderless window of the main
+// window's size at the screen's corner with as many labels and push buttons
+// as the main window, in the same places, and nothing else: no fonts of its
+// own, no pictures, no sound, no game. Whatever the game costs above this is
+// the game's own.
 //
 // The one behaviour it has mirrors the answer the benchmark times: a click on
 // the big button shows a label where the game's balloon text stands, and a
 // 2000 ms single-shot timer hides it again.
+
+#include "ui/Places.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,38 +28,48 @@ struct Place {
     int x, y, w, h;
 };
 
+// The places the benchmark's watcher clicks and watches come from the table
+// the game lays its main window out by, so that the watcher finds them here
+// too; the others only give the toolkit as much to lay out and draw.
+constexpr Place Pixels(const kivra::TwipRect& r) {
+    using kivra::PixelsFromTwips;
+    return Place{PixelsFromTwips(r.left), PixelsFromTwips(r.top), PixelsFromTwips(r.width),
+                 PixelsFromTwips(r.height)};
+}
+constexpr Place kWindow = Pixels(kivra::kMainWindowPlace);
+
 constexpr std::array<Place, 18> kButtons{{
-    {0, 173, 89, 87},    // Change LEVEL
-    {376, 456, 233, 97}, // the submit button
-    {200, 376, 41, 33},  // NO
-    {152, 376, 41, 33},  // YES
-    {312, 392, 177, 41}, // DEL
-    {312, 204, 105, 41}, // 1
-    {312, 264, 105, 41}, // 4
-    {312, 328, 105, 41}, // 7
-    {568, 264, 105, 41}, // 6
-    {440, 264, 105, 41}, // 5
-    {568, 204, 105, 41}, // 3
-    {504, 392, 169, 41}, // 0
-    {568, 328, 105, 41}, // 9
-    {440, 328, 105, 41}, // 8
-    {440, 204, 105, 41}, // 2
-    {0, 260, 89, 87},    // EXIT
-    {0, 87, 89, 87},     // SAVE
-    {0, 0, 89, 87},      // OPEN
+    {0, 173, 89, 87},               // Change LEVEL
+    Pixels(kivra::kSubmitPlace),    // the submit button
+    {200, 376, 41, 33},             // NO
+    Pixels(kivra::kYesPlace),       // YES
+    {312, 392, 177, 41},            // DEL
+    Pixels(kivra::kDigitPlaces[1]), // 1
+    {312, 264, 105, 41},            // 4
+    {312, 328, 105, 41},            // 7
+    {568, 264, 105, 41},            // 6
+    Pixels(kivra::kDigitPlaces[5]), // 5
+    {568, 204, 105, 41},            // 3
+    Pixels(kivra::kDigitPlaces[0]), // 0
+    {568, 328, 105, 41},            // 9
+    {440, 328, 105, 41},            // 8
+    {440, 204, 105, 41},            // 2
+    {0, 260, 89, 87},               // EXIT
+    {0, 87, 89, 87},                // SAVE
+    {0, 0, 89, 87},                 // OPEN
 }};
 
 constexpr std::array<Place, 10> kLabels{{
-    {640, 72, 32, 32},    // sad face
-    {640, 72, 32, 32},    // smiling face
-    {288, 24, 129, 25},   // CHANCES
-    {440, 8, 89, 57},     // chances display
-    {344, 112, 281, 57},  // entry display
-    {344, 72, 281, 33},   // range display
-    {704, 8, 89, 577},    // tall title
-    {96, -8, 65, 353},    // narrow title
-    {152, 248, 121, 113}, // balloon text
-    {0, 336, 220, 262},   // host picture
+    {640, 72, 32, 32},             // sad face
+    {640, 72, 32, 32},             // smiling face
+    {288, 24, 129, 25},            // CHANCES
+    {440, 8, 89, 57},              // chances display
+    {344, 112, 281, 57},           // entry display
+    {344, 72, 281, 33},            // range display
+    {704, 8, 89, 577},             // tall title
+    {96, -8, 65, 353},             // narrow title
+    Pixels(kivra::kHostSaysPlace), // balloon text
+    {0, 336, 220, 262},            // host picture
 }};
 
 constexpr int kBalloonLabel = 8;
@@ -69,8 +82,8 @@ int main(int argc, char** argv) {
 
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("floor"));
-    window.setGeometry(0, 0, 800, 585);
-    window.setFixedSize(800, 585);
+    window.setGeometry(kWindow.x, kWindow.y, kWindow.w, kWindow.h);
+    window.setFixedSize(kWindow.w, kWindow.h);
 
     std::array<QLabel*, kLabels.size()> labels{};
     for (std::size_t i = 0; i < kLabels.size(); ++i) {

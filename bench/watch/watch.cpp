@@ -3,11 +3,10 @@
 
 // Starts a program on the X server of $DISPLAY and times, from the moment it
 // is started, what a player would see: its first window mapped and drawn,
-// the level window, the main window after Enter, and the balloon's answer
-// after a click on the submit button. The X server tells us of every window
-// mapped (SubstructureNotify on the root) and of every drawing into it
-// (the DAMAGE extension), so nothing is polled; clicks and keys are sent
-// with the XTEST extension, so the time of the click is exact too.
+// how long any of its windows stood mapped but not yet drawn, the level window, the main window after Enter,
+// and the balloon's answer after a click on the submit button. The X server tells us of every window mapped
+// (SubstructureNotify on the root) and of every drawing into it (the DAMAGE extension), so nothing is polled;
+// clicks and keys are sent with the XTEST extension, so the time of the click is exact too.
 //
 // Along the way it reads the program's memory and processor time from /proc.
 // It prints one "name value" pair a line; times are in milliseconds.
@@ -17,11 +16,16 @@
 //
 // floor: the toolkit's floor program (bench/floor): first window, answer,
 //        memory, idle processor time.
+//
+// The windows' sizes and the places of the controls it clicks and watches
+// come from ui/Places.h, the table the game lays its windows out by; the
+// floor puts its big button and its label at the same places.
 // game:  the game: the same, and the title animation's sound, the level
 //        window, Enter to the main window, a miss with its sound, and with
 //        --play a whole game played to its end at level 3.
 
 #include "ProcStatus.h"
+#include "ui/Places.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -61,18 +65,25 @@ struct Rect {
     bool Meets(const Rect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
 };
 
-// Places in the main window, in pixels (the layout's twips / 15).
-constexpr Rect kBalloonText{152, 248, 121, 113};
-constexpr Rect kSubmit{376, 456, 233, 97};
-constexpr Rect kDigit1{312, 204, 105, 41};
-constexpr Rect kDigit5{440, 264, 105, 41};
-constexpr Rect kDigit0{504, 392, 169, 41};
-constexpr Rect kYes{152, 376, 41, 33};
+// A place from the game's table, in the pixels the game rounds it to.
+constexpr Rect Pixels(const kivra::TwipRect& r) {
+    using kivra::PixelsFromTwips;
+    return Rect{PixelsFromTwips(r.left), PixelsFromTwips(r.top), PixelsFromTwips(r.width),
+                PixelsFromTwips(r.height)};
+}
 
-// Window sizes that tell the game's windows apart.
-constexpr int kMainWidth = 800, kMainHeight = 585;
-constexpr int kLevelWidth = 328, kLevelHeight = 260;
-constexpr int kTitleWidth = 180, kTitleHeight = 98;
+// Places in the main window.
+constexpr Rect kBalloonText = Pixels(kivra::kHostSaysPlace);
+constexpr Rect kSubmit = Pixels(kivra::kSubmitPlace);
+constexpr Rect kYes = Pixels(kivra::kYesPlace);
+constexpr Rect kDigit(int digit) {
+    return Pixels(kivra::kDigitPlaces[digit]);
+}
+
+// The windows' sizes tell the main window and the level window apart; the
+// floor's one window has the main window's size.
+constexpr Rect kMainWindow = Pixels(kivra::kMainWindowPlace);
+constexpr Rect kLevelWindow = Pixels(kivra::kLevelWindowPlace);
 
 struct TopWindow {
     Window id = 0;
@@ -113,8 +124,10 @@ void KillProgramAndExit(int) {
     _exit(1);
 }
 
-// SIGTERM, then SIGKILL after a second: the game's sound library turns
-// SIGTERM into a quit request that nobody reads.
+// SIGTERM, which ends either program at once: neither handles it, and the
+// game's sound code keeps its sound library from taking it. SIGKILL follows
+// after a second only for a program stuck anyway, so that no run outlives
+// its measurement.
 void EndProgram(pid_t pid) {
     kill(pid, SIGTERM);
     for (int i = 0; i < 100; ++i) {
@@ -281,11 +294,12 @@ void Sleep(Watch& w, double ms) {
     Pump(w, Since(w) + ms);
 }
 
-TopWindow* WaitForWindow(Watch& w, int width, int height, double timeoutMs, const char* what) {
+// The first window of the given size that has been mapped and drawn.
+TopWindow* WaitForWindow(Watch& w, const Rect& size, double timeoutMs, const char* what) {
     TopWindow* found = nullptr;
     auto drawn = [&] {
         for (TopWindow& t : w.windows)
-            if (t.mappedAt >= 0 && t.firstDrawnAt >= 0 && t.place.w == width && t.place.h == height) {
+            if (t.mappedAt >= 0 && t.firstDrawnAt >= 0 && t.place.w == size.w && t.place.h == size.h) {
                 found = &t;
                 return true;
             }
@@ -384,7 +398,7 @@ void MeasureAnswers(Watch& w, const TopWindow& main, bool keyDigits) {
     for (int i = 0; i < w.options.clicks; ++i) {
         if (keyDigits) {
             // 150: above 100, so out of range: an answer without a sound.
-            for (const Rect& digit : {kDigit1, kDigit5, kDigit0}) {
+            for (const Rect& digit : {kDigit(1), kDigit(5), kDigit(0)}) {
                 Click(w, main, digit);
                 Sleep(w, 120);
             }
@@ -399,25 +413,60 @@ void MeasureAnswers(Watch& w, const TopWindow& main, bool keyDigits) {
     std::fflush(stdout);
 }
 
-// Whether a button's face, just inside its border, shows the layout's olive.
-bool ShowsOlive(Watch& w, const TopWindow& window, const Rect& button) {
+// The colour of a button's face, just inside its border; -1 when it cannot
+// be read.
+long FaceColour(Watch& w, const TopWindow& window, const Rect& button) {
     XImage* image = XGetImage(w.dpy, window.id, button.x + 5, button.y + 5, 1, 1, AllPlanes, ZPixmap);
     if (!image)
-        return false;
+        return -1;
     const unsigned long pixel = XGetPixel(image, 0, 0);
     XDestroyImage(image);
-    const int r = int((pixel >> 16) & 0xff), g = int((pixel >> 8) & 0xff), b = int(pixel & 0xff);
-    return std::abs(r - 0x80) < 16 && std::abs(g - 0x80) < 16 && b < 16;
+    return long(pixel & 0xffffff);
+}
+
+// Whether a button shows a face of the keypad's colour: the end-of-game
+// prompt's YES is dressed like the keys, and nothing else the game shows at
+// its place has that colour.
+bool ShowsKeypadFace(Watch& w, const TopWindow& window, const Rect& button) {
+    const long face = FaceColour(w, window, button);
+    const long keypad = FaceColour(w, window, kDigit(1));
+    if (face < 0 || keypad < 0)
+        return false;
+    for (int shift : {0, 8, 16})
+        if (std::abs(int((face >> shift) & 0xff) - int((keypad >> shift) & 0xff)) >= 16)
+            return false;
+    return true;
+}
+
+// The longest a window stood on the screen undrawn: from its first map to its
+// first drawing, or to now for a window still blank. Each window counts,
+// whenever it is shown first, as on an X server without a compositor an
+// undrawn window is an empty rectangle.
+double LongestMapToDrawn(const Watch& w) {
+    double longest = 0;
+    for (const TopWindow& t : w.windows) {
+        if (t.mappedAt < 0)
+            continue;
+        const double blank = (t.firstDrawnAt >= 0 ? t.firstDrawnAt : Since(w)) - t.mappedAt;
+        longest = std::max(longest, blank);
+        if (w.options.trace)
+            std::fprintf(stderr, "window %lx %dx%d: mapped at %.1f, first drawn %.1f ms later\n", t.id,
+                         t.place.w, t.place.h, t.mappedAt, blank);
+    }
+    return longest;
 }
 
 void RunFloor(Watch& w) {
-    TopWindow* main = WaitForWindow(w, kMainWidth, kMainHeight, 20000, "no window of 800 x 585 within 20 s");
+    char what[64];
+    std::snprintf(what, sizeof what, "no window of %d x %d within 20 s", kMainWindow.w, kMainWindow.h);
+    TopWindow* main = WaitForWindow(w, kMainWindow, 20000, what);
     Print("first_map_ms", main->mappedAt);
     Print("first_drawn_ms", main->firstDrawnAt);
     Sleep(w, 1500);
     Print("rss_kb", double(StatusKb(w.pid, "VmRSS")));
     MeasureAnswers(w, *main, false);
     MeasureIdle(w);
+    Print("map_to_drawn_ms", LongestMapToDrawn(w));
     Print("hwm_kb", double(StatusKb(w.pid, "VmHWM")));
 }
 
@@ -441,16 +490,16 @@ void RunGame(Watch& w) {
     Print("first_map_ms", firstMap);
     Print("first_drawn_ms", firstDrawn);
 
-    TopWindow* level = WaitForWindow(w, kLevelWidth, kLevelHeight, 30000, "no level window within 30 s");
+    TopWindow* level = WaitForWindow(w, kLevelWindow, 30000, "no level window within 30 s");
     Print("level_drawn_ms", level->firstDrawnAt);
     // begin.wav plays between the last drawing of the title windows (the
-    // credit line) and the level window.
+    // credit line) and the level window. The title windows are the only
+    // windows shown before the level window, so every drawing before it is
+    // theirs.
     double lastTitle = -1;
-    for (const DamageSeen& d : w.damages) {
-        const TopWindow* t = Find(w, d.id);
-        if (t && t->place.w == kTitleWidth && t->place.h == kTitleHeight && d.at < level->mappedAt)
+    for (const DamageSeen& d : w.damages)
+        if (d.id != level->id && d.at < level->mappedAt)
             lastTitle = std::max(lastTitle, d.at);
-    }
     double cpuMs = 0, wallMs = 0;
     if (lastTitle > 0 && CpuBetween(w, lastTitle + 20, level->mappedAt - 20, cpuMs, wallMs)) {
         Print("begin_sound_cpu_ms", cpuMs);
@@ -471,7 +520,7 @@ void RunGame(Watch& w) {
     }
     double enterAt = 0;
     Key(w, XK_Return, &enterAt);
-    TopWindow* main = WaitForWindow(w, kMainWidth, kMainHeight, 10000, "no main window within 10 s of Enter");
+    TopWindow* main = WaitForWindow(w, kMainWindow, 10000, "no main window within 10 s of Enter");
     Print("ok_to_main_map_ms", main->mappedAt - enterAt);
     Print("ok_to_main_drawn_ms", main->firstDrawnAt - enterAt);
 
@@ -511,9 +560,10 @@ void RunGame(Watch& w) {
         Print("game_cpu_ms", TicksToMs(after - before));
         Print("game_wall_ms", Since(w) - from - 3000);
         Print("game_submits", submits);
-        // The end-of-game prompt shows YES, an olive button over the balloon.
-        Print("game_over_prompt", ShowsOlive(w, *main, kYes) ? 1 : 0);
+        // The end-of-game prompt shows YES over the balloon.
+        Print("game_over_prompt", ShowsKeypadFace(w, *main, kYes) ? 1 : 0);
     }
+    Print("map_to_drawn_ms", LongestMapToDrawn(w));
     Print("hwm_kb", double(StatusKb(w.pid, "VmHWM")));
 }
 

@@ -249,10 +249,10 @@ void MainWindow::ShowPrompt(GameOverCause cause) {
     if (lost)
         sadFace_->show();
     if (byJudgement)
-        SetPointSize(hostSays_, 13);
+        SetPointSize(hostSays_, kPromptQuestionPoints);
     hostSays_->setText(QuestionText());
     if (byJudgement)
-        SetPointSize(entryDisplay_, 15);
+        SetPointSize(entryDisplay_, kPromptScorePoints);
     entryDisplay_->setText(ScoreText(game_));
     PlaySound("score.wav");
     yesButton_->show();
@@ -274,11 +274,11 @@ void MainWindow::YesClicked() {
     noButton_->hide();
     hostSays_->hide();
     balloon_->hide();
-    SetPointSize(entryDisplay_, 36);
+    SetPointSize(entryDisplay_, kEntryPointsAfterYes);
     // 20 points, not the 20.25 the layout gives the balloon's text: YES has
     // always set a whole 20, and the host speaks a quarter point smaller from
     // then on. Deliberate; leave it at 20.
-    SetPointSize(hostSays_, 20);
+    SetPointSize(hostSays_, kHostPointsAfterYes);
     rangeDisplay_->setText(FullRangeText());
     entryDisplay_->clear();
     ShowRoundStart(NewGame(game_, entry_, Clock()));

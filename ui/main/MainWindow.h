@@ -40,6 +40,14 @@ public:
     // The number being keyed in, for the tests to read.
     double Entry() const { return entry_; }
 
+    // The point sizes of the balloon's text and of the entry display: the
+    // prompt after a fifth round's end shrinks them so that the question and
+    // the score fit, and YES sets them for the next game.
+    static constexpr double kPromptQuestionPoints = 13;
+    static constexpr double kPromptScorePoints = 15;
+    static constexpr double kHostPointsAfterYes = 20;
+    static constexpr double kEntryPointsAfterYes = 36;
+
     // Presents one judgement: balloon, faces, sound, displays, the prompt.
     void ShowJudgement(const Judgement& judgement);
 

@@ -9,6 +9,7 @@
 
 #include "assets/LayoutPictures.h"
 #include "platform/Decorative.h"
+#include "platform/Services.h"
 #include "ui/CaptionButton.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
@@ -165,7 +166,7 @@ void MainWindow::SetUpWindow() {
     setWindowIcon(QIcon(QString::fromLatin1(kWindowIconPicture)));
     // Placed at the corner of the primary monitor, never centred by the
     // window system.
-    setGeometry(Twips(0, 0, 12000, 8775).translated(services_.PrimaryScreen().topLeft()));
+    setGeometry(Twips(kMainWindowPlace).translated(services_.PrimaryScreen().topLeft()));
     setFixedSize(size());
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, ColorFromBgr(kDarkBlue));
@@ -179,20 +180,20 @@ std::vector<QPushButton*> MainWindow::MakeButtons() {
     // clang-format off
     const ButtonRow rows[] = {
         {.button = &changeLevelButton_, .look = {.name = "Command1", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "Change LEVEL"), .place = Twips(0, 2600, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the Change LEVEL button. */ QCoreApplication::translate("MainWindow", "Change the level")}, .face = kTeal},
-        {.button = &submitButton_, .look = {.name = "cmdg", .caption = "", .place = Twips(5640, 6840, 3495, 1455), .accessibleName = /*: Screen-reader name of the submit button, a picture with no text. */ QCoreApplication::translate("MainWindow", "Submit the number")}},
+        {.button = &submitButton_, .look = {.name = "cmdg", .caption = "", .place = Twips(kSubmitPlace), .accessibleName = /*: Screen-reader name of the submit button, a picture with no text. */ QCoreApplication::translate("MainWindow", "Submit the number")}},
         {.button = &noButton_, .look = {.name = "cmdno", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "NO"), .place = Twips(3000, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the NO button. */ QCoreApplication::translate("MainWindow", "No, end the program")}, .face = kOlive},
-        {.button = &yesButton_, .look = {.name = "cmdyes", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "YES"), .place = Twips(2280, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the YES button. */ QCoreApplication::translate("MainWindow", "Yes, deal again")}, .face = kOlive},
+        {.button = &yesButton_, .look = {.name = "cmdyes", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "YES"), .place = Twips(kYesPlace), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the YES button. */ QCoreApplication::translate("MainWindow", "Yes, deal again")}, .face = kOlive},
         {.button = &deleteButton_, .look = {.name = "Cmddel", .caption = /*: Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line. */ QCoreApplication::translate("MainWindow", "DEL"), .place = Twips(4680, 5880, 2655, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = /*: Screen-reader name of the DEL button. */ QCoreApplication::translate("MainWindow", "Delete the number")}, .face = kOlive},
-        {.button = &digitButtons_[1], .look = {.name = "cmd1", .caption = "1", .place = Twips(4680, 3060, 1575, 615), .family = "Smudger LET", .points = 24, .bold = true, .accessibleName = "1"}, .face = kOlive},
-        {.button = &digitButtons_[4], .look = {.name = "Cmd4", .caption = "4", .place = Twips(4680, 3960, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "4"}, .face = kOlive},
-        {.button = &digitButtons_[7], .look = {.name = "Cmd7", .caption = "7", .place = Twips(4680, 4920, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "7"}, .face = kOlive},
-        {.button = &digitButtons_[6], .look = {.name = "Cmd6", .caption = "6", .place = Twips(8520, 3960, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "6"}, .face = kOlive},
-        {.button = &digitButtons_[5], .look = {.name = "Cmd5", .caption = "5", .place = Twips(6600, 3960, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "5"}, .face = kOlive},
-        {.button = &digitButtons_[3], .look = {.name = "cmd3", .caption = "3", .place = Twips(8520, 3060, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "3"}, .face = kOlive},
-        {.button = &digitButtons_[0], .look = {.name = "Cmd0", .caption = "0", .place = Twips(7560, 5880, 2535, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "0"}, .face = kOlive},
-        {.button = &digitButtons_[9], .look = {.name = "Cmd9", .caption = "9", .place = Twips(8520, 4920, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "9"}, .face = kOlive},
-        {.button = &digitButtons_[8], .look = {.name = "Cmd8", .caption = "8", .place = Twips(6600, 4920, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "8"}, .face = kOlive},
-        {.button = &digitButtons_[2], .look = {.name = "cmd2", .caption = "2", .place = Twips(6600, 3060, 1575, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "2"}, .face = kOlive},
+        {.button = &digitButtons_[1], .look = {.name = "cmd1", .caption = "1", .place = Twips(kDigitPlaces[1]), .family = "Smudger LET", .points = 24, .bold = true, .accessibleName = "1"}, .face = kOlive},
+        {.button = &digitButtons_[4], .look = {.name = "Cmd4", .caption = "4", .place = Twips(kDigitPlaces[4]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "4"}, .face = kOlive},
+        {.button = &digitButtons_[7], .look = {.name = "Cmd7", .caption = "7", .place = Twips(kDigitPlaces[7]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "7"}, .face = kOlive},
+        {.button = &digitButtons_[6], .look = {.name = "Cmd6", .caption = "6", .place = Twips(kDigitPlaces[6]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "6"}, .face = kOlive},
+        {.button = &digitButtons_[5], .look = {.name = "Cmd5", .caption = "5", .place = Twips(kDigitPlaces[5]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "5"}, .face = kOlive},
+        {.button = &digitButtons_[3], .look = {.name = "cmd3", .caption = "3", .place = Twips(kDigitPlaces[3]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "3"}, .face = kOlive},
+        {.button = &digitButtons_[0], .look = {.name = "Cmd0", .caption = "0", .place = Twips(kDigitPlaces[0]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "0"}, .face = kOlive},
+        {.button = &digitButtons_[9], .look = {.name = "Cmd9", .caption = "9", .place = Twips(kDigitPlaces[9]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "9"}, .face = kOlive},
+        {.button = &digitButtons_[8], .look = {.name = "Cmd8", .caption = "8", .place = Twips(kDigitPlaces[8]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "8"}, .face = kOlive},
+        {.button = &digitButtons_[2], .look = {.name = "cmd2", .caption = "2", .place = Twips(kDigitPlaces[2]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "2"}, .face = kOlive},
         {.button = &exitButton_, .look = {.name = "Command3", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "EXIT"), .place = Twips(0, 3900, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the EXIT button. */ QCoreApplication::translate("MainWindow", "Exit the game")}, .face = kTeal},
         {.button = &saveButton_, .look = {.name = "cmdSave", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "SAVE"), .place = Twips(0, 1300, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the SAVE button. */ QCoreApplication::translate("MainWindow", "Save the game")}, .face = kTeal},
         {.button = &openButton_, .look = {.name = "cmdopen", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "OPEN"), .place = Twips(0, 0, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the OPEN button. */ QCoreApplication::translate("MainWindow", "Open a saved game")}, .face = kTeal},
@@ -310,7 +311,7 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
         {.label = &hostSays_,
          .look = {.name = "Label1",
                   .caption = QString(),
-                  .place = Twips(2280, 3720, 1815, 1695),
+                  .place = Twips(kHostSaysPlace),
                   .textBgr = kBalloonText,
                   .backBgr = kBalloonBackground,
                   .family = "Short Hand",

@@ -69,7 +69,7 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) 
     // the player no way to move or close it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(Twips(3045, 900, 4920, 3900).translated(screenCorner));
+    setGeometry(Twips(kLevelWindowPlace).translated(screenCorner));
     setFixedSize(size());
     FillBackground(this, kNavy);
     // The window has no title bar to read, and its heading is a plain label.
