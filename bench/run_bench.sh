@@ -50,6 +50,8 @@ done
 # WORK, a clean-up on exit, start_x_server, wait_for and fail. A tool it
 # lacks ends the run with status SKIP: the bench cannot measure without it.
 SKIP=1
+# fail keeps a screenshot there, beside the bench's build, not in the tree.
+export KIVRA_FAILURE_DIR=${KIVRA_FAILURE_DIR:-$root/build-bench/failures}
 # shellcheck source=../tests/support/e2e_lib.sh
 source "$root/tests/support/e2e_lib.sh"
 work=$WORK
