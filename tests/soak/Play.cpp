@@ -216,6 +216,25 @@ void SaveAndOpen(Soak& s) {
     Check(s, !s.services.busy, QStringLiteral("busy pointer left on"));
 }
 
+// A round's end: after the fifth round the end-of-game prompt, after any
+// other the host's answer with its sound and face. Returns whether the game
+// goes on.
+bool ExpectRoundEnd(Soak& s, const QStringList& played, bool fifth, bool won) {
+    if (fifth) {
+        ExpectPrompt(s, played, won);
+        return false;
+    }
+    ++(won ? s.seen.roundsWon : s.seen.roundsLost);
+    if (won) {
+        ExpectAnswer(s, RightText(), played, {QStringLiteral("right.wav")});
+        Check(s, s.ui.happyFace->isVisible(), QStringLiteral("no smiling face after a round won"));
+    } else {
+        ExpectAnswer(s, LoseText(), played, {QStringLiteral("lose.wav")});
+        Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a round lost"));
+    }
+    return true;
+}
+
 // The hidden number keyed in: the round is won. Returns false when that was
 // the fifth round and the game has ended.
 bool WinRound(Soak& s, int target, bool fifth) {
@@ -223,13 +242,8 @@ bool WinRound(Soak& s, int target, bool fifth) {
     KeyIn(s, target);
     const QStringList played = Submit(s);
     ++s.roundsWon;
-    if (fifth) {
-        ExpectPrompt(s, played, true);
+    if (!ExpectRoundEnd(s, played, fifth, true))
         return false;
-    }
-    ++s.seen.roundsWon;
-    ExpectAnswer(s, RightText(), played, {QStringLiteral("right.wav")});
-    Check(s, s.ui.happyFace->isVisible(), QStringLiteral("no smiling face after a round won"));
     Check(s, TextForm(g.score) == std::to_string(20 * s.roundsWon),
           QStringLiteral("score %1 after %2 rounds won")
               .arg(QString::fromStdString(TextForm(g.score)))
@@ -252,13 +266,8 @@ bool LoseRound(Soak& s, bool fifth) {
         if (left > 1)
             ExpectMiss(s, played);
     }
-    if (fifth) {
-        ExpectPrompt(s, played, false);
+    if (!ExpectRoundEnd(s, played, fifth, false))
         return false;
-    }
-    ++s.seen.roundsLost;
-    ExpectAnswer(s, LoseText(), played, {QStringLiteral("lose.wav")});
-    Check(s, s.ui.sadFace->isVisible(), QStringLiteral("no sad face after a round lost"));
     Check(s, QString::fromStdString(TextForm(g.score)) == score,
           QStringLiteral("a round lost changed the score"));
     return true;
