@@ -3,10 +3,12 @@
 
 // Starts a program on the X server of $DISPLAY and times, from the moment it
 // is started, what a player would see: its first window mapped and drawn,
-// how long any of its windows stood mapped but not yet drawn, the level window, the main window after Enter,
-// and the balloon's answer after a click on the submit button. The X server tells us of every window mapped
-// (SubstructureNotify on the root) and of every drawing into it (the DAMAGE extension), so nothing is polled;
-// clicks and keys are sent with the XTEST extension, so the time of the click is exact too.
+// how long any of its windows stood mapped but not yet drawn, the level
+// window, the main window after Enter, and the balloon's answer after a click
+// on the submit button. The X server tells us of every window mapped
+// (SubstructureNotify on the root) and of every drawing into it (the DAMAGE
+// extension), so nothing is polled; clicks and keys are sent with the XTEST
+// extension, so the time of the click is exact too.
 //
 // Along the way it reads the program's memory and processor time from /proc.
 // It prints one "name value" pair a line; times are in milliseconds.
@@ -16,13 +18,13 @@
 //
 // floor: the toolkit's floor program (bench/floor): first window, answer,
 //        memory, idle processor time.
+// game:  the game: the same, and the title animation's sound, the level
+//        window, Enter to the main window, a miss with its sound, and with
+//        --play a whole game played to its end at level 3.
 //
 // The windows' sizes and the places of the controls it clicks and watches
 // come from ui/Places.h, the table the game lays its windows out by; the
 // floor puts its big button and its label at the same places.
-// game:  the game: the same, and the title animation's sound, the level
-//        window, Enter to the main window, a miss with its sound, and with
-//        --play a whole game played to its end at level 3.
 
 #include "ProcStatus.h"
 #include "ui/Places.h"
