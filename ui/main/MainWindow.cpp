@@ -83,14 +83,10 @@ void MainWindow::LoadPictures() {
     for (const PictureFile& file : files) {
         const QString path = platform::AssetPath(services_, QString::fromLatin1(file.fileName));
         const platform::Picture loaded = services_.LoadPicture(path);
-        if (!loaded.Ok() || loaded.pixmap.isNull()) {
-            //: Message box line when a picture file of the program cannot be read;
-            //: %1 is the file's path.
-            faults << (loaded.error.isEmpty()
-                           ? QCoreApplication::translate("MainWindow",
-                                                         "The picture file \"%1\" could not be read.")
-                                 .arg(path)
-                           : loaded.error);
+        // A BMP or ICO file that gives no picture comes back with an error
+        // that names the file and says why: the message's whole line.
+        if (!loaded.Ok()) {
+            faults << loaded.error;
             continue;
         }
         file.picture->setPixmap(loaded.pixmap);
