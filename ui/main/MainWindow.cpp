@@ -271,9 +271,11 @@ void MainWindow::YesClicked() {
     hostSays_->hide();
     balloon_->hide();
     SetPointSize(entryDisplay_, 36);
-    // 20 points, not the 20.25 the layout gives the balloon's text: YES has
-    // always set a whole 20, and the host speaks a quarter point smaller from
-    // then on. Deliberate; leave it at 20.
+    // YES sets the balloon's text to a whole 20 points, not the 20.25 of its
+    // row in MainWindowLayout.cpp: from the first new game on, the host
+    // speaks a quarter point smaller. That is how the window looks after YES,
+    // and FeedbackTest.AnswersWhileThePromptShowsUseTheSmallFontsAndYes...
+    // holds it; leave it at 20.
     SetPointSize(hostSays_, 20);
     rangeDisplay_->setText(FullRangeText());
     entryDisplay_->clear();
