@@ -121,7 +121,7 @@ TimeOfDay DesktopServices::CurrentTime() {
 
 float DesktopServices::ScreenWidthTwips() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    // Without a screen the layout's own 800-pixel screen is assumed.
+    // Without a screen, the 800-pixel width the windows are placed for.
     const int pixels = screen ? screen->geometry().width() : 800;
     return float(pixels) * float(kTwipsPerPixel);
 }

@@ -275,11 +275,6 @@
         <extracomment>File type in the Open dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
         <translation>Archivo kivra (*.kvr)</translation>
     </message>
-    <message>
-        <source>The picture file &quot;%1&quot; could not be read.</source>
-        <extracomment>Message box line when a picture file of the program cannot be read; %1 is the file&apos;s path.</extracomment>
-        <translation>No se pudo leer el archivo de imagen «%1».</translation>
-    </message>
     <message numerus="yes">
         <source>%1
 

@@ -275,11 +275,6 @@
         <extracomment>File type in the Open dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
         <translation>Arquivo kivra (*.kvr)</translation>
     </message>
-    <message>
-        <source>The picture file &quot;%1&quot; could not be read.</source>
-        <extracomment>Message box line when a picture file of the program cannot be read; %1 is the file&apos;s path.</extracomment>
-        <translation>Não foi possível ler o arquivo de imagem &quot;%1&quot;.</translation>
-    </message>
     <message numerus="yes">
         <source>%1
 

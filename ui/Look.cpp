@@ -44,7 +44,10 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
     if (layout.backBgr)
         FillBackground(label, *layout.backBgr);
     // Text stands at the top of its box and wraps at blanks; what runs past
-    // the box's bottom is cut off, as the layout expects of a label.
+    // the box's bottom is cut off. A label never grows to its text, so that
+    // no text can push another control aside; the fit tests (tests/ui/fit)
+    // hold every text to its box in every language, but for the few cuts
+    // that English itself makes, which they list with the reason.
     label->setAlignment(layout.alignment | Qt::AlignTop);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

@@ -5,8 +5,9 @@
 
 // How the windows look: the colours they use, named once here, and the rows
 // in which a window gives its labels and buttons. One row says where a
-// control stands, how it looks and whether it shows at start, so each row
-// can be checked against the layout at a glance.
+// control stands, how it looks and whether it shows at start, so all that
+// makes up one control can be read, and checked against a screenshot, in one
+// place.
 
 #include <QFont>
 #include <QRect>
@@ -21,7 +22,8 @@ class QWidget;
 
 namespace kivra {
 
-// Colours as the layout writes them, 0xBBGGRR.
+// The windows' colours as 24-bit values written 0xBBGGRR, blue in the high
+// byte (so kNavy is 0x800000); ui/Twips.h turns them into QColor.
 inline constexpr quint32 kBlack = 0x000000;
 inline constexpr quint32 kWhite = 0xFFFFFF;
 inline constexpr quint32 kSilver = 0xC0C0C0;      // the face of the picture button

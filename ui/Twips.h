@@ -3,8 +3,9 @@
 
 #pragma once
 
-// The layout is written in twips and 0xBBGGRR colours; these turn them into
-// what Qt takes.
+// The windows' rows give places and sizes in twips, 1/1440 inch (15 to a
+// pixel on a 96-dpi screen), and colours as 0xBBGGRR values; these turn them
+// into what Qt takes.
 
 #include "ui/Places.h"
 

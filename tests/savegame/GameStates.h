@@ -77,9 +77,14 @@ inline GameState With(GameState base, const Saved& s) {
     return base;
 }
 
-// The first worked example: level 2, third round, three attempts used.
+// The two saved games the tests use as their usual files, each worked out
+// line by line. The first, 25 bytes, is a game halfway through: level 2 (8
+// chances), third round, two rounds won for 40 points, three attempts used
+// that closed the range to 12..57 round the hidden 35. No two of its values
+// are alike, so a line read into the wrong variable shows.
 inline constexpr char kWorkedExample[] = "2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n8\r\n";
-// The second worked example: level 3, first round, no attempt yet.
+// The second, 24 bytes: a game just begun at level 3 (5 chances), first
+// round, no attempt yet, the full range 0..100 round the hidden 23.
 inline constexpr char kSecondExample[] = "0\r\n0\r\n0\r\n0\r\n100\r\n23\r\n5\r\n";
 
 inline GameState WorkedExampleRead() {

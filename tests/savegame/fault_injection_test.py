@@ -40,8 +40,9 @@ ACCESS_ERRORS = ["EACCES", "EIO", "ELOOP", "ENAMETOOLONG", "ENOENT", "ENOMEM", "
 # rename's page lists no EINTR, but network and FUSE file systems return it.
 RENAME_ERRORS = ["EACCES", "EBUSY", "EDQUOT", "EINTR", "EISDIR", "ELOOP", "EMLINK", "ENAMETOOLONG",
                  "ENOENT", "ENOMEM", "ENOSPC", "ENOTDIR", "EPERM", "EROFS", "EXDEV"]
-UNLINK_ERRORS = ["EACCES", "EBUSY", "EIO", "ELOOP", "ENAMETOOLONG", "ENOENT", "ENOMEM", "ENOTDIR",
-                 "EPERM", "EROFS"]
+# Nor does unlink's, but the same file systems return it there too.
+UNLINK_ERRORS = ["EACCES", "EBUSY", "EINTR", "EIO", "ELOOP", "ENAMETOOLONG", "ENOENT", "ENOMEM",
+                 "ENOTDIR", "EPERM", "EROFS"]
 ERRORS = {
     "open": OPEN_ERRORS, "openat": OPEN_ERRORS, "openat2": OPEN_ERRORS, "creat": OPEN_ERRORS,
     "stat": STAT_ERRORS, "lstat": STAT_ERRORS, "fstat": STAT_ERRORS, "newfstatat": STAT_ERRORS,
@@ -193,8 +194,17 @@ def read_or_none(path):
         return None
 
 
-def judge(run, killed_allowed, errno_name=None, lasting=False):
-    """Every fault found in one run, as readable lines."""
+def syncs_a_folder(name, call, folder):
+    """Whether `call`, as path_calls writes it, syncs a folder, not a file."""
+    if name not in ("fsync", "fdatasync"):
+        return False
+    place = call[call.index("(") + 1:call.rindex(")")]  # "F", "F/store" or a file in them
+    return os.path.isdir(folder + place[1:])
+
+
+def judge(run, killed_allowed, errno_name=None, lasting=False, folder_sync=False):
+    """Every fault found in one run, as readable lines. `folder_sync`: the
+    error went into the sync of the game's folder."""
     s = run.scenario
     faults = []
     # What the player's name opens to, and the earlier file (a link's target).
@@ -223,6 +233,10 @@ def judge(run, killed_allowed, errno_name=None, lasting=False):
     outcome, game, message = lines[0].split("\t")
 
     success = outcome in ("saved", "opened")
+    # A file system that refuses every folder sync with EINVAL would otherwise
+    # have the player told "not confirmed" at each save.
+    if folder_sync and errno_name == "EINVAL" and outcome != "saved":
+        faults.append("a folder sync refused with EINVAL is reported as %s, not saved: %s" % (outcome, message))
     if success and message:
         faults.append("a success with a message: " + message)
     if not success:
@@ -341,7 +355,8 @@ def main():
                     killed = run.returncode in (-signal.SIGKILL, 128 + signal.SIGKILL)
                     if errno_name is None and not killed:
                         failures.append("%s, %s: the kill did not reach the call %s" % (s.name, injections[-1], call))
-                    for fault in judge(run, errno_name is None, errno_name, lasting):
+                    folder_sync = syncs_a_folder(name, call.replace(" lasting", ""), run.folder)
+                    for fault in judge(run, errno_name is None, errno_name, lasting, folder_sync):
                         failures.append("%s, %s: %s" % (s.name, " then ".join(injections), fault))
                     if errno_name is None and s.command == "save" and temporary_files(run.folder):
                         kill_temps += 1

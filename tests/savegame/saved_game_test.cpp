@@ -164,7 +164,7 @@ TEST_P(RefusedFileTest, IsRefusedAndChangesNothing) {
     EXPECT_EQ(game, Before());
 }
 
-// Builds the worked example with one line replaced by `text`.
+// Builds the file of kWorkedExample with one line replaced by `text`.
 std::string ExampleWithLine(int line, const std::string& text) {
     const char* lines[] = {"2", "3", "40", "12", "57", "35", "8"};
     std::string bytes;

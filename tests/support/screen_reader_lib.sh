@@ -18,6 +18,7 @@ for tool in dbus-daemon speech-dispatcher spd-say orca /usr/libexec/at-spi-bus-l
     fi
 done
 
+ACCESSIBILITY_TREE=$(realpath "$(dirname "${BASH_SOURCE[0]}")/accessibility_tree.py")
 SPEECH="$WORK/speech.log"
 ORCA_DEBUG="$WORK/orca-debug.log"
 BUS_PID=""
@@ -156,4 +157,13 @@ orca_listening() {
 
 program_running_pid() {
     [ -n "$1" ] && kill -0 "$1" 2>/dev/null
+}
+
+# Reads the program's accessibility tree: "lines" prints every object as
+# "role|name|description" after the locale the program reports, "reviewable
+# WANTED" counts what a review of the screen would read (accessibility_tree.py
+# says more). Debian's own Python has the accessibility bindings Orca uses.
+# A program that stops answering would hold the read up: 30 s end it.
+accessibility_tree() {
+    timeout 30 /usr/bin/python3 "$ACCESSIBILITY_TREE" "$@"
 }

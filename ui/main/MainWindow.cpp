@@ -83,14 +83,10 @@ void MainWindow::LoadPictures() {
     for (const PictureFile& file : files) {
         const QString path = platform::AssetPath(services_, QString::fromLatin1(file.fileName));
         const platform::Picture loaded = services_.LoadPicture(path);
-        if (!loaded.Ok() || loaded.pixmap.isNull()) {
-            //: Message box line when a picture file of the program cannot be read;
-            //: %1 is the file's path.
-            faults << (loaded.error.isEmpty()
-                           ? QCoreApplication::translate("MainWindow",
-                                                         "The picture file \"%1\" could not be read.")
-                                 .arg(path)
-                           : loaded.error);
+        // A BMP or ICO file that gives no picture comes back with an error
+        // that names the file and says why: the message's whole line.
+        if (!loaded.Ok()) {
+            faults << loaded.error;
             continue;
         }
         file.picture->setPixmap(loaded.pixmap);
@@ -275,9 +271,11 @@ void MainWindow::YesClicked() {
     hostSays_->hide();
     balloon_->hide();
     SetPointSize(entryDisplay_, kEntryPointsAfterYes);
-    // 20 points, not the 20.25 the layout gives the balloon's text: YES has
-    // always set a whole 20, and the host speaks a quarter point smaller from
-    // then on. Deliberate; leave it at 20.
+    // YES sets the balloon's text to a whole 20 points, not the 20.25 of its
+    // row in MainWindowLayout.cpp: from the first new game on, the host
+    // speaks a quarter point smaller. That is how the window looks after YES,
+    // and FeedbackTest.AnswersWhileThePromptShowsUseTheSmallFontsAndYes...
+    // holds it; leave it at 20.
     SetPointSize(hostSays_, kHostPointsAfterYes);
     rangeDisplay_->setText(FullRangeText());
     entryDisplay_->clear();

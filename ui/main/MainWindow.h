@@ -93,7 +93,8 @@ private:
     CurrentTime Clock();
 
     GameState& game_;
-    // The number being keyed in; the game's rules call it `cap`.
+    // The number being keyed in, the entry that game/Entry.h works on and
+    // that the judgement reads.
     double entry_ = 0;
     platform::Services& services_;
     std::function<void()> openLevelWindow_;

@@ -36,7 +36,9 @@ namespace kivra {
 
 namespace {
 
-// System colour 9, the colour of title-bar text: white in the usual scheme.
+// Black on white, the inside of the balloon picture (assets/layout/balloon.svg),
+// so that the answer's box does not show on it. Fixed, not taken from the
+// desktop's colour scheme, which may make the box any colour.
 constexpr quint32 kBalloonBackground = kWhite;
 constexpr quint32 kBalloonText = kBlack;
 

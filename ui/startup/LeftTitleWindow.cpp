@@ -53,12 +53,13 @@ void LeftTitleWindow::AnimationTick() {
     rightWindow_->SetLeft(rightWindow_->Left() - kStep);
 
     // The animation keeps no position or size of its own: each stop test
-    // reads its values from the window system as they stand at this step, the
-    // primary monitor included, so it is read twice in one tick on purpose.
-    // Single precision on the positions as the windows report them, so any
-    // rounding of a position carries into the stop tests. Should another
-    // monitor become the primary meanwhile, the windows stay where they stand
-    // and stop as soon as they have passed its middle.
+    // compares the places the windows hold at this step with the primary
+    // monitor's middle, which ScreenMiddle asks the desktop for afresh, once
+    // for each test. The sums stay in float, the type the windows hold their
+    // places in, so a test compares the very place a window has, rounding
+    // included, and never a more precise one that no window reaches. Should
+    // another monitor become the primary meanwhile, the windows stay where
+    // they stand and stop as soon as they have passed its middle.
     const float rightLimit = ScreenMiddle() - kStep;
     const bool rightStop = rightLimit >= rightWindow_->Left();
 

@@ -44,9 +44,10 @@ LabelLayout ChancesRow(const char* name, const QString& caption, int top) {
             .italic = true};
 }
 
-// An option button as the layout expects it: getting the focus, by Tab or
-// otherwise, selects it, and every option of the group stays in the Tab
-// order. Qt's own exclusive radio buttons leave only the focused one there.
+// An option button that a keyboard player chooses by moving to it: getting
+// the focus, by Tab or otherwise, selects it, and every option of the group
+// stays in the Tab order, so Tab walks the three levels one by one. Qt's own
+// exclusive radio buttons leave only the focused one there.
 class OptionButton : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;

@@ -25,10 +25,11 @@ inline constexpr float kTitleWidth = 2700;
 inline constexpr float kTitleHeight = 1470;
 
 // Where the two windows start on a screen W twips wide, counted from its left
-// edge: as far from its middle as on the 12000-twip screen the layout was
-// drawn for (-2580 and 11850 there), so that on any width they meet at the
-// middle after the same 118 ticks instead of wherever a fixed start happens
-// to stop them.
+// edge: 8580 twips left of its middle and 5850 right of it, which is -2580
+// and 11850 on the 12000-twip (800-pixel) screen the windows are placed for,
+// where each shows a sliver at an edge. Measured from the middle, they meet
+// after the same 118 ticks on any width, instead of wherever a fixed start
+// happens to stop them.
 struct TitleStart {
     float leftWindow;  // the Left of "KIV"
     float rightWindow; // the Left of "RA"

@@ -32,57 +32,12 @@ source "$(dirname "$0")/../../support/screen_reader_lib.sh"
 trap 'stop_screen_reader; cleanup' EXIT
 start_accessibility_bus
 
-# Prints the program's accessibility tree, one object a line:
-# "role|name|description", and a first line "locale|<the locale the program
-# reports>". Run by Debian's own Python, which has the accessibility bindings.
-cat >"$WORK/read_tree.py" <<'PY'
-import pyatspi
-from gi.repository import Gio, GLib
-
-def walk(node, depth=0):
-    if depth > 30:
-        return
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child, depth + 1)
-
-# The accessibility bus, and on it the program's own connection, which
-# answers the Application interface's GetLocale.
-session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                            None, GLib.VariantType("(s)"), 0, 5000, None).unpack()[0]
-bus = Gio.DBusConnection.new_for_address_sync(
-    address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-    None, None)
-children = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
-                         "org.a11y.atspi.Accessible", "GetChildren", None, None, 0, 5000, None).unpack()[0]
-for name, path in children:
-    try:
-        app_name = bus.call_sync(name, path, "org.freedesktop.DBus.Properties", "Get",
-                                 GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")),
-                                 None, 0, 5000, None).unpack()[0]
-        if app_name != "kivra":
-            continue
-        locale = bus.call_sync(name, path, "org.a11y.atspi.Application", "GetLocale",
-                               GLib.Variant("(u)", (0,)), None, 0, 5000, None).unpack()[0]
-        print(f"locale|{locale}")
-    except GLib.Error:
-        continue
-
-for app in pyatspi.Registry.getDesktop(0):
-    if app is None or app.name != "kivra":
-        continue
-    for obj in walk(app):
-        print(f"{obj.getRoleName()}|{obj.name}|{obj.description}".replace("\n", " "))
-PY
-
+# The tree as last read, one object a line: "role|name|description".
 TREE="$WORK/tree.txt"
 
 # True once the tree holds a line that is exactly the given one.
 tree_has() {
-    timeout 30 /usr/bin/python3 "$WORK/read_tree.py" >"$TREE" 2>"$WORK/tree.err"
+    accessibility_tree lines >"$TREE" 2>"$WORK/tree.err"
     grep -qxF -- "$1" "$TREE"
 }
 

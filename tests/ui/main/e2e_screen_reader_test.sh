@@ -131,35 +131,7 @@ submit() {
 # visible) the accessibility tree holds with the given name, or with the given
 # role when the argument is "role:NAME".
 reviewable() {
-    # Debian's own Python, which has the accessibility bindings Orca uses.
-    /usr/bin/python3 - "$1" <<'EOF'
-import sys
-import pyatspi
-
-def walk(node, depth=0):
-    if depth > 30:
-        return
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child, depth + 1)
-
-wanted = sys.argv[1]
-count = 0
-for app in pyatspi.Registry.getDesktop(0):
-    if app is None or app.name != "kivra":
-        continue
-    for obj in walk(app):
-        states = obj.getState()
-        if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
-            continue
-        if wanted.startswith("role:"):
-            count += obj.getRoleName() == wanted[5:]
-        else:
-            count += obj.name == wanted
-print(count)
-EOF
+    accessibility_tree reviewable "$1"
 }
 
 step "the program starts"

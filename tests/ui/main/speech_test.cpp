@@ -244,7 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 TEST_F(MainWindowTest, EachAnnouncementIsAlsoInTheListOfAnnouncements) {
-    // The older record the other tests read stays in step with the log.
+    // The speech cases above read the announcements from the fake's log of
+    // steps; FakeServices::announcements, which the tests below read, must
+    // get each of them too, in the same order.
     Submit(30);
     EXPECT_EQ(services.announcements,
               (std::vector<QString>{QStringLiteral("3"), QStringLiteral("30"),

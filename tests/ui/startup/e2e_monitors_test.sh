@@ -70,20 +70,6 @@ title_lefts_are() {
     [ "$(title_lefts)" = "$1" ]
 }
 
-# The window that has the keyboard, as "WxH+X+Y" like `windows` prints it.
-focused_window() {
-    local id
-    id=$(xdotool getwindowfocus 2>/dev/null) || return 1
-    xwininfo -id "$id" 2>/dev/null | awk '
-        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
-        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
-        END { print w "x" h "+" x "+" y }'
-}
-
-focused_window_is() {
-    [ "$(focused_window)" = "$1" ]
-}
-
 shot() {
     [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/monitors-$MODE-$1.png"
 }
@@ -114,8 +100,7 @@ wait_for 30 has_window "$level_window" || fail "the level window did not appear 
 wait_for 10 titles_gone || fail "the title windows did not close"
 echo "level window at $level_window"
 shot level
-wait_for 20 focused_window_is "$level_window" || fail "the level window did not take the keyboard; it is at $(focused_window)"
-xdotool key Return
+press_key_in "$level_window" Return
 wait_for 20 has_window "$main_window" || fail "Enter did not bring up the main window at $main_window"
 wait_for 20 lacks_window "$level_window" || fail "the level window did not close"
 echo "main window at $main_window"
@@ -123,13 +108,12 @@ shot main
 
 # Change LEVEL (Command1 at 0, 2600 twips, 1335 x 1300), once the main window
 # takes the player's input.
-wait_for 20 focused_window_is "$main_window" || fail "the main window did not take the keyboard; it is at $(focused_window)"
+wait_for 20 has_keyboard "$main_window" || fail "the main window did not take the keyboard"
 xdotool mousemove $((CORNER + 667 / 15)) $(((2600 + 650) / 15)) click 1
 wait_for 20 has_window "$level_window" || fail "Change LEVEL did not open the level window at $level_window"
 echo "Change LEVEL opened the level window at $level_window"
 has_window "$main_window" || fail "the main window left $main_window"
-wait_for 20 focused_window_is "$level_window" || fail "the level window did not take the keyboard; it is at $(focused_window)"
-xdotool key Return
+press_key_in "$level_window" Return
 wait_for 20 lacks_window "$level_window" || fail "Enter did not close the level window"
 
 # EXIT (Command3) ends the program.

@@ -1,0 +1,102 @@
+# SPDX-FileCopyrightText: 2026 The KIVRA developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the running program's accessibility tree, as a screen reader reads
+it. Run by Debian's own Python (/usr/bin/python3), which has the
+accessibility bindings; screen_reader_lib.sh's accessibility_tree runs it.
+
+Usage:
+  accessibility_tree.py lines
+      A first line "locale|<the locale the program reports>", then every
+      object of the program, one a line: "role|name|description".
+  accessibility_tree.py reviewable WANTED
+      How many objects that a review of the screen would read (showing and
+      visible) have the name WANTED, or the role NAME when WANTED is
+      "role:NAME".
+"""
+
+import sys
+
+import pyatspi
+from gi.repository import Gio, GLib
+
+PROGRAM = "kivra"
+
+
+def walk(node, depth=0):
+    """Every object below the node, parents before their children."""
+    if depth > 30:
+        return
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from walk(child, depth + 1)
+
+
+def program_objects():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None or app.name != PROGRAM:
+            continue
+        yield from walk(app)
+
+
+def print_locale():
+    """The locale the program tells the accessibility bus, which a screen
+    reader's choice of voice follows. pyatspi does not ask for it: the
+    program's own connection on the accessibility bus answers the Application
+    interface's GetLocale."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                None, GLib.VariantType("(s)"), 0, 5000, None).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address,
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    children = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root",
+                             "org.a11y.atspi.Accessible", "GetChildren", None, None, 0, 5000, None).unpack()[0]
+    for name, path in children:
+        try:
+            app_name = bus.call_sync(name, path, "org.freedesktop.DBus.Properties", "Get",
+                                     GLib.Variant("(ss)", ("org.a11y.atspi.Accessible", "Name")),
+                                     None, 0, 5000, None).unpack()[0]
+            if app_name != PROGRAM:
+                continue
+            locale = bus.call_sync(name, path, "org.a11y.atspi.Application", "GetLocale",
+                                   GLib.Variant("(u)", (0,)), None, 0, 5000, None).unpack()[0]
+            print(f"locale|{locale}")
+        except GLib.Error:
+            continue
+
+
+def print_lines():
+    print_locale()
+    for obj in program_objects():
+        print(f"{obj.getRoleName()}|{obj.name}|{obj.description}".replace("\n", " "))
+
+
+def print_reviewable(wanted):
+    count = 0
+    for obj in program_objects():
+        states = obj.getState()
+        if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
+            continue
+        if wanted.startswith("role:"):
+            count += obj.getRoleName() == wanted[5:]
+        else:
+            count += obj.name == wanted
+    print(count)
+
+
+def main(args):
+    if args == ["lines"]:
+        print_lines()
+    elif len(args) == 2 and args[0] == "reviewable":
+        print_reviewable(args[1])
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
