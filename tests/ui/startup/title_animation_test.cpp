@@ -79,6 +79,7 @@ TEST(TitleWindows, MainPlacesBothWindowsAtTheScreenEdgesWithTheCreditHidden) {
     EXPECT_EQ(startUp.RightTitle()->CreditLabel()->text(), "AVO");
     EXPECT_TRUE(startUp.LeftTitle()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
     EXPECT_TRUE(startUp.RightTitle()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(fake.bypassingWindows, (std::vector<QWidget*>{startUp.RightTitle(), startUp.LeftTitle()}));
     EXPECT_TRUE(startUp.LeftTitle()->AnimationTimer().isActive());
     EXPECT_EQ(startUp.LeftTitle()->AnimationTimer().interval(), 40);
     EXPECT_EQ(startUp.CurrentLevelWindow(), nullptr);
