@@ -204,7 +204,7 @@ TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
     // zero-interval timer that fires without pause, and that the real timer
     // drives the tick once the interval is set.
     FakeServices fake;
-    RightTitleWindow ra(fake.screenWidthTwips);
+    RightTitleWindow ra(fake);
     LeftTitleWindow kiv(fake, ra, [] {});
     kiv.show();
     ra.show();
