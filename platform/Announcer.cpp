@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Announcer.h"
 
-#include <QAccessibleWidget>
+#include "platform/AccessibleRoles.h"
 
 #include <utility>
 
@@ -28,50 +28,29 @@ protected:
     void paintEvent(QPaintEvent*) override {}
 };
 
-// What Orca speaks as it starts showing. Inside a status bar, Orca says its
-// name alone, without the word "notification" before every piece of news.
-class NewsCarrier final : public Unseen {
-public:
-    using Unseen::Unseen;
-};
-
-// Shown with the window and never hidden, so that its carrier can show.
+// Shown with the window and never hidden, so that its carrier can show. To a
+// screen reader it is a status bar that is never on the screen, so that a
+// review of the window does not read out "status bar". Orca speaks its
+// carrier all the same: it looks only at the carrier's own showing, and at
+// the bar's role.
 class NewsBar final : public Unseen {
 public:
     explicit NewsBar(QWidget* window) : Unseen(window) {
         setObjectName(QString::fromLatin1(kNewsBarName));
-        carrier_ = new NewsCarrier(this);
+        HideFromReview(this, QAccessible::StatusBar);
+        // What Orca speaks as it starts showing. Inside a status bar, Orca
+        // says its name alone, without the word "notification" before every
+        // piece of news.
+        carrier_ = new Unseen(this);
+        GiveAccessibleRole(carrier_, QAccessible::Notification);
         carrier_->hide();
         show();
     }
-    NewsCarrier* Carrier() const { return carrier_; }
+    QWidget* Carrier() const { return carrier_; }
 
 private:
-    NewsCarrier* carrier_;
+    QWidget* carrier_;
 };
-
-// The bar as a screen reader sees it: a status bar that is never on the
-// screen, so that a review of the window does not read out "status bar".
-// Orca speaks its carrier all the same: it looks only at the carrier's own
-// showing, and at the bar's role.
-class NewsBarInterface final : public QAccessibleWidget {
-public:
-    explicit NewsBarInterface(QWidget* bar) : QAccessibleWidget(bar, QAccessible::StatusBar) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.invisible = true;
-        return state;
-    }
-};
-
-QAccessibleInterface* NewsInterface(const QString&, QObject* object) {
-    if (auto* carrier = dynamic_cast<NewsCarrier*>(object))
-        return new QAccessibleWidget(carrier, QAccessible::Notification);
-    if (auto* bar = dynamic_cast<NewsBar*>(object))
-        return new NewsBarInterface(bar);
-    return nullptr;
-}
 
 NewsBar* FindNewsBar(QWidget* window) {
     return window ? window->findChild<NewsBar*>(QString::fromLatin1(kNewsBarName), Qt::FindDirectChildrenOnly)
@@ -91,11 +70,6 @@ void Announcer::Announce(QWidget* window, const QString& text) {
     // Without a screen reader there is nobody to tell.
     if (!window || text.isEmpty() || !listening_())
         return;
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(NewsInterface);
-        return true;
-    }();
-    (void)factoryInstalled;
     NewsBar* bar = FindNewsBar(window);
     if (!bar)
         bar = new NewsBar(window);

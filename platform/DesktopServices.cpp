@@ -3,8 +3,10 @@
 
 #include "platform/DesktopServices.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/FileFilter.h"
 #include "platform/Pictures.h"
+#include "platform/PlatformChoice.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Sound.h"
 
@@ -110,8 +112,10 @@ QString DesktopServices::ProgramFolder() {
     return platform::ProgramFolder();
 }
 
-Picture DesktopServices::LoadPicture(const QString& path) {
-    return LoadPictureFile(path, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+Picture DesktopServices::LoadPicture(const QString& path, const QWidget* window) {
+    // The application's ratio is the highest of all its screens.
+    const qreal ratio = window ? window->devicePixelRatioF() : qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    return LoadPictureFile(path, ratio);
 }
 
 TimeOfDay DesktopServices::CurrentTime() {
@@ -161,6 +165,14 @@ void DesktopServices::EndProgram() {
 
 void DesktopServices::Announce(QWidget* window, const QString& text) {
     announcer_.Announce(window, text);
+}
+
+void DesktopServices::MarkDecorative(QWidget* widget) {
+    platform::MarkDecorative(widget);
+}
+
+void DesktopServices::BypassWindowManager(QWidget* window) {
+    platform::BypassWindowManager(window);
 }
 
 } // namespace kivra::platform

@@ -23,13 +23,15 @@ public:
     void ShowMessage(QWidget* parent, const QString& text) override;
     void SetBusyPointer(QWidget* window, bool busy) override;
     QString ProgramFolder() override;
-    Picture LoadPicture(const QString& path) override;
+    Picture LoadPicture(const QString& path, const QWidget* window) override;
     TimeOfDay CurrentTime() override;
     float ScreenWidthTwips() override;
     QRect PrimaryScreen() override;
     void RepaintNow(QWidget* window) override;
     [[noreturn]] void EndProgram() override;
     void Announce(QWidget* window, const QString& text) override;
+    void MarkDecorative(QWidget* widget) override;
+    void BypassWindowManager(QWidget* window) override;
 
 private:
     // One dialog serves SAVE and OPEN alike, and it keeps the name last chosen.

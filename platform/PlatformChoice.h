@@ -32,6 +32,7 @@ void ChoosePlatform();
 
 // Makes a window that takes no input stand where it is put, partly off the
 // screen if need be, with no frame and no task-bar entry. Call before showing.
+// The windows ask for it through Services::BypassWindowManager.
 void BypassWindowManager(QWidget* window);
 
 } // namespace kivra::platform

@@ -4,8 +4,9 @@
 #pragma once
 
 // What the windows need of the desktop: sound, dialogs, pointers, pictures,
-// the program folder, the clock and the screen. The windows call only this;
-// tests hand them a recording fake instead of the real thing.
+// the program folder, the clock, the screen, the window manager and screen
+// readers. The windows call only this; tests hand them a recording fake
+// instead of the real thing.
 
 #include "game/GameState.h"
 #include "platform/TwipsPerPixel.h"
@@ -51,7 +52,11 @@ public:
     // The folder that holds the program's data files, no separator at its end.
     virtual QString ProgramFolder() = 0;
 
-    virtual Picture LoadPicture(const QString& path) = 0;
+    // Loads a picture file (see platform/Pictures.h) for drawing in `window`,
+    // from its sharp version on a screen of more than one device pixel to a
+    // pixel. With no window, the picture is made for the sharpest screen on
+    // the desktop, where the window that shows it may go.
+    virtual Picture LoadPicture(const QString& path, const QWidget* window) = 0;
 
     virtual TimeOfDay CurrentTime() = 0;
 
@@ -76,6 +81,16 @@ public:
     // the window the news belongs to. Nothing is shown and the keyboard focus
     // stays where it is.
     virtual void Announce(QWidget* window, const QString& text) = 0;
+
+    // Keeps a picture or text that only decorates from a screen reader's
+    // review of its window, which would read it twice. Nothing on the screen
+    // changes.
+    virtual void MarkDecorative(QWidget* widget) = 0;
+
+    // Makes a window that takes no input stand where it is put, partly off
+    // the screen if need be, with no frame and no task-bar entry, past the
+    // window manager. Call before showing it.
+    virtual void BypassWindowManager(QWidget* window) = 0;
 };
 
 // The full path of a data file: the program folder, "/", the file name.

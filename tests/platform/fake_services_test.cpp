@@ -84,14 +84,14 @@ TEST(FakeServices, PicturesRealScriptedOrPlaceholder) {
     ASSERT_TRUE(image.save(path, "BMP"));
 
     FakeServices services;
-    EXPECT_EQ(services.LoadPicture(path).pixmap.size(), QSize(5, 7));
+    EXPECT_EQ(services.LoadPicture(path, nullptr).pixmap.size(), QSize(5, 7));
     services.failingPictures.insert(QStringLiteral("boss2.bmp"));
-    const Picture failed = services.LoadPicture(path);
+    const Picture failed = services.LoadPicture(path, nullptr);
     EXPECT_FALSE(failed.Ok());
     EXPECT_TRUE(failed.error.contains(path));
     services.failingPictures.clear();
     services.placeholderPictures = true;
-    EXPECT_TRUE(services.LoadPicture(dir.filePath(QStringLiteral("nowhere.ico"))).Ok());
+    EXPECT_TRUE(services.LoadPicture(dir.filePath(QStringLiteral("nowhere.ico")), nullptr).Ok());
 }
 
 // Proves that one log keeps the order of requests of different kinds, so a

@@ -5,9 +5,12 @@
 
 #include "FakeServices.h"
 
+#include "platform/AccessibleRoles.h"
 #include "platform/Pictures.h"
+#include "platform/PlatformChoice.h"
 
 #include <QFileInfo>
+#include <QWidget>
 
 #include <cmath>
 
@@ -64,16 +67,17 @@ QString FakeServices::ProgramFolder() {
     return programFolder;
 }
 
-Picture FakeServices::LoadPicture(const QString& path) {
+Picture FakeServices::LoadPicture(const QString& path, const QWidget* window) {
     picturesLoaded.push_back(path);
+    picturesWindows.push_back(window);
     if (failingPictures.contains(QFileInfo(path).fileName()))
         return Picture{QPixmap(), QStringLiteral("Cannot load the picture \"%1\": File not found").arg(path)};
-    if (placeholderPictures) {
+    if (placeholderPictures && !path.startsWith(QLatin1Char(':'))) {
         QPixmap pixmap(32, 32);
         pixmap.fill(Qt::gray);
         return Picture{pixmap, QString()};
     }
-    return LoadPictureFile(path);
+    return LoadPictureFile(path, window ? window->devicePixelRatioF() : 1.0);
 }
 
 TimeOfDay FakeServices::CurrentTime() {
@@ -108,6 +112,16 @@ void FakeServices::EndProgram() {
 void FakeServices::Announce(QWidget*, const QString& text) {
     announcements.push_back(text);
     steps.push_back(QStringLiteral("announce ") + text);
+}
+
+void FakeServices::MarkDecorative(QWidget* widget) {
+    decorativeWidgets.push_back(widget);
+    platform::MarkDecorative(widget);
+}
+
+void FakeServices::BypassWindowManager(QWidget* window) {
+    bypassingWindows.push_back(window);
+    platform::BypassWindowManager(window);
 }
 
 } // namespace kivra::platform

@@ -86,11 +86,21 @@ struct FakeServices : Services {
     QString programFolder = BuildDataFolder();
 
     // Pictures are loaded from disk unless placeholderPictures is set, which
-    // gives a plain 32 x 32 picture for every file. A file whose name is in
-    // failingPictures fails as a missing file would.
+    // gives a plain 32 x 32 picture for every file but those built into the
+    // program (":/" paths), which load as they are. A file whose name is in
+    // failingPictures fails as a missing file would. picturesLoaded holds
+    // each path asked for, and picturesWindows the window each was for.
     bool placeholderPictures = false;
     QSet<QString> failingPictures;
     std::vector<QString> picturesLoaded;
+    std::vector<const QWidget*> picturesWindows;
+
+    // The widgets marked as decoration, and the windows placed past the
+    // window manager, in order. Each is also marked, or placed, as the real
+    // desktop does it: that changes nothing but the widget itself, and the
+    // tests look at the widgets as the program makes them.
+    std::vector<QWidget*> decorativeWidgets;
+    std::vector<QWidget*> bypassingWindows;
 
     void PlaySound(const QString& path) override;
     QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
@@ -98,13 +108,15 @@ struct FakeServices : Services {
     void ShowMessage(QWidget* parent, const QString& text) override;
     void SetBusyPointer(QWidget* window, bool busy) override;
     QString ProgramFolder() override;
-    Picture LoadPicture(const QString& path) override;
+    Picture LoadPicture(const QString& path, const QWidget* window) override;
     TimeOfDay CurrentTime() override;
     float ScreenWidthTwips() override;
     QRect PrimaryScreen() override;
     void RepaintNow(QWidget* window) override;
     void EndProgram() override;
     void Announce(QWidget* window, const QString& text) override;
+    void MarkDecorative(QWidget* widget) override;
+    void BypassWindowManager(QWidget* window) override;
 };
 
 } // namespace kivra::platform

@@ -3,6 +3,8 @@
 
 #include "ui/main/DisplayTexts.h"
 
+#include "game/Entry.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 
@@ -72,6 +74,10 @@ QString OpenedRangeText(const GameState& game) {
 
 QString ChancesText(std::int32_t chances) {
     return QString::number(chances);
+}
+
+QString EntryDisplayText(double entry) {
+    return QString::fromStdString(EntryText(entry));
 }
 
 QString QuestionText() {
@@ -165,10 +171,13 @@ QString PromptSpeech(const GameState& game) {
         .arg(score);
 }
 
-QString EntrySpeech(const QString& entryDisplayText) {
+QString EntrySpeech(double entry) {
+    return EntryDisplayText(entry);
+}
+
+QString ClearedSpeech() {
     //: Spoken by the screen reader when DEL has emptied the entry display.
-    return entryDisplayText.isEmpty() ? QCoreApplication::translate("DisplayTexts", "cleared")
-                                      : entryDisplayText;
+    return QCoreApplication::translate("DisplayTexts", "cleared");
 }
 
 QString GameOpenedSpeech(const GameState& game) {

@@ -32,6 +32,9 @@ QString OpenedRangeText(const GameState& game); // "FROM 12 TO 57"
 // The chances display: the count as a plain decimal, negative ones included.
 QString ChancesText(std::int32_t chances);
 
+// The entry display while a number is keyed in: "50".
+QString EntryDisplayText(double entry);
+
 // The end-of-game prompt: the host's question and the score in the entry display.
 QString QuestionText();                   // " DO YOU WANT TO DEAL AGAIN?"
 QString ScoreText(const GameState& game); // "YOUR SCORE IS 60"
@@ -60,8 +63,11 @@ QString NextRoundSpeech(RoundEnd end, const GameState& game);
 QString NewGameSpeech(const GameState& game);
 // "DO YOU WANT TO DEAL AGAIN? Your score is 60. Yes or No."
 QString PromptSpeech(const GameState& game);
-// The entry display as it now stands: "50", or "cleared" when it is empty.
-QString EntrySpeech(const QString& entryDisplayText);
+// After a digit, the number keyed in as the entry display shows it: "50".
+// A refused digit leaves the number, and so the speech, as it was.
+QString EntrySpeech(double entry);
+// After DEL has emptied the entry display: "cleared".
+QString ClearedSpeech();
 // "Game opened. From 12 to 57. 7 chances left."
 QString GameOpenedSpeech(const GameState& game);
 // "Game saved to game.kvr": the file's name as the player chose it, no folder.

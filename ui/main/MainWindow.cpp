@@ -82,7 +82,8 @@ void MainWindow::LoadPictures() {
     QStringList faults;
     for (const PictureFile& file : files) {
         const QString path = platform::AssetPath(services_, QString::fromLatin1(file.fileName));
-        const platform::Picture loaded = services_.LoadPicture(path);
+        // Made for the sharpest screen: the window may be moved to any of them.
+        const platform::Picture loaded = services_.LoadPicture(path, nullptr);
         // A BMP or ICO file that gives no picture comes back with an error
         // that names the file and says why: the message's whole line.
         if (!loaded.Ok()) {
@@ -115,7 +116,7 @@ void MainWindow::ConnectHandlers() {
     connect(deleteButton_, &QPushButton::clicked, this, [this] {
         ClearEntry(entry_);
         entryDisplay_->clear();
-        Speak(EntrySpeech(entryDisplay_->text()));
+        Speak(ClearedSpeech());
     });
     connect(yesButton_, &QPushButton::clicked, this, [this] { YesClicked(); });
     connect(noButton_, &QPushButton::clicked, this, [this] { services_.EndProgram(); });
@@ -150,10 +151,13 @@ void MainWindow::SubmitSequence() {
 
 void MainWindow::DigitClicked(int digit) {
     if (AppendDigit(entry_, digit))
-        entryDisplay_->setText(QString::fromStdString(EntryText(entry_)));
-    // What the display shows, not the digit: a digit past the largest entry
-    // is refused and the number stays as it was.
-    Speak(EntrySpeech(entryDisplay_->text()));
+        entryDisplay_->setText(EntryDisplayText(entry_));
+    // The number, not the digit: a digit past the largest entry is refused
+    // and the number stays as it was. Only a digit makes the entry more than
+    // 0, and it shows the entry as it does so; every other step that writes
+    // the display also sets the entry to 0. So the number spoken is always
+    // the one on show.
+    Speak(EntrySpeech(entry_));
 }
 
 void MainWindow::PlaySound(const char* fileName) {

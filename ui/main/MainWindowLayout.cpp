@@ -8,7 +8,6 @@
 #include "ui/main/MainWindow.h"
 
 #include "assets/LayoutPictures.h"
-#include "platform/Decorative.h"
 #include "platform/Services.h"
 #include "ui/CaptionButton.h"
 #include "ui/Look.h"
@@ -328,7 +327,7 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
         made.push_back(AddLabel(this, row));
     // The tall title at the right edge says the same; a review of the window
     // reads the program's name once.
-    platform::MarkDecorative(leftTitle_);
+    services_.MarkDecorative(leftTitle_);
 
     // The balloon is a vector drawing, stretched to the control's full size.
     auto* balloon = new QSvgWidget(QString::fromLatin1(kBalloonPicture), this);

@@ -18,7 +18,7 @@ constexpr float kStep = 50;
 
 LeftTitleWindow::LeftTitleWindow(platform::Services& services, RightTitleWindow& rightWindow,
                                  std::function<void()> openLevelWindow)
-    : TitleWindow("KIV", TitleStartLefts(services.ScreenWidthTwips()).leftWindow,
+    : TitleWindow(services, "KIV", TitleStartLefts(services.ScreenWidthTwips()).leftWindow,
                   services.PrimaryScreen().topLeft(),
                   {.title = QStringLiteral("KIV"),
                    .titlePlace = Twips(720, 120, 2175, 975),

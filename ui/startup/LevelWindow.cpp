@@ -4,7 +4,6 @@
 #include "ui/startup/LevelWindow.h"
 
 #include "assets/LayoutPictures.h"
-#include "platform/Pictures.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
@@ -64,7 +63,8 @@ protected:
 
 } // namespace
 
-LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) {
+LevelWindow::LevelWindow(platform::Services& services, std::function<void()> applyLevel,
+                         QPoint screenCorner) {
     setObjectName(QStringLiteral("lvls"));
     // A tool window has no task-bar entry; no frame and no title bar leave
     // the player no way to move or close it.
@@ -77,7 +77,7 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) 
     //: Screen-reader name of the level window, which has no title bar.
     setAccessibleName(QCoreApplication::translate("LevelWindow", "Select a level"));
 
-    MakeLogo();
+    MakeLogo(services);
     heading_ = MakeLabel(this, {.name = "Label1",
                                 //: Heading of the level window: 185 px, Times New Roman 15.75 pt
                                 //: bold, one line (it wraps at blanks and loses what falls below).
@@ -130,13 +130,12 @@ LevelWindow::LevelWindow(std::function<void()> applyLevel, QPoint screenCorner) 
     setTabOrder(levelOptions_[2], okButton_);
 }
 
-void LevelWindow::MakeLogo() {
+void LevelWindow::MakeLogo(platform::Services& services) {
     logo_ = new QLabel(this);
     logo_->setObjectName(QStringLiteral("Image1"));
     // Sharp on a screen of more than one device pixel to a pixel, at the
     // logo's own size in pixels.
-    const QPixmap picture =
-        platform::LoadPictureFile(QString::fromLatin1(kLevelLogoPicture), devicePixelRatioF()).pixmap;
+    const QPixmap picture = services.LoadPicture(QString::fromLatin1(kLevelLogoPicture), this).pixmap;
     logo_->setPixmap(picture);
     logo_->setGeometry(QRect(Twips(120, 120, 0, 0).topLeft(), picture.deviceIndependentSize().toSize()));
 }

@@ -6,6 +6,8 @@
 // The level window "lvls": three levels to choose from and "OK...". It
 // decides nothing itself; OK hands over to the start-up's ApplyLevel.
 
+#include "platform/Services.h"
+
 #include <QPoint>
 #include <QWidget>
 
@@ -25,7 +27,8 @@ class LevelWindow : public QWidget {
 public:
     // The window stands at its place on the primary monitor whose top-left
     // corner is `screenCorner`.
-    explicit LevelWindow(std::function<void()> applyLevel, QPoint screenCorner = QPoint(0, 0));
+    LevelWindow(platform::Services& services, std::function<void()> applyLevel,
+                QPoint screenCorner = QPoint(0, 0));
 
     // The level of the first selected option (1 to 3), or 0 when none is.
     int SelectedLevel() const;
@@ -46,7 +49,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void MakeLogo();
+    void MakeLogo(platform::Services& services);
     QRadioButton* MakeOption(const ButtonLayout& row);
     void MakeOkButton(std::function<void()> applyLevel);
 

@@ -8,8 +8,9 @@
 namespace kivra {
 
 // The title label is wider than the window; the window's edge cuts it off.
-RightTitleWindow::RightTitleWindow(float screenWidthTwips, QPoint screenCorner)
-    : TitleWindow("RA", TitleStartLefts(screenWidthTwips).rightWindow, screenCorner,
+RightTitleWindow::RightTitleWindow(platform::Services& services)
+    : TitleWindow(services, "RA", TitleStartLefts(services.ScreenWidthTwips()).rightWindow,
+                  services.PrimaryScreen().topLeft(),
                   {.title = QStringLiteral("RA?!"),
                    .titlePlace = Twips(0, 120, 2775, 975),
                    .credit = QStringLiteral("AVO"),

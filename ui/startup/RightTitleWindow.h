@@ -13,9 +13,9 @@ namespace kivra {
 class RightTitleWindow : public TitleWindow {
     Q_OBJECT
 public:
-    // Starts at the right edge of a stretch of 12000 twips centred on a screen
-    // that wide, the primary monitor whose top-left corner is `screenCorner`.
-    explicit RightTitleWindow(float screenWidthTwips, QPoint screenCorner = QPoint(0, 0));
+    // Starts at the right edge of a stretch of 12000 twips centred on the
+    // primary monitor.
+    explicit RightTitleWindow(platform::Services& services);
 };
 
 } // namespace kivra

@@ -41,7 +41,7 @@ MainWindow* StartUp::CurrentMainWindow() const {
 }
 
 void StartUp::StartTitleAnimation() {
-    rightTitle_ = new RightTitleWindow(services_.ScreenWidthTwips(), services_.PrimaryScreen().topLeft());
+    rightTitle_ = new RightTitleWindow(services_);
     leftTitle_ = new LeftTitleWindow(services_, *rightTitle_, [this] { OpenLevelWindow(); });
     leftTitle_->show();
     // Shown second, "RA" lies above "KIV" where the two overlap.
@@ -53,7 +53,8 @@ void StartUp::OpenLevelWindow() {
     // A window still open stays where it stands; a new one goes to the
     // primary monitor as it is now.
     if (!levelWindow_)
-        levelWindow_ = new LevelWindow([this] { ApplyLevel(); }, services_.PrimaryScreen().topLeft());
+        levelWindow_ = new LevelWindow(
+            services_, [this] { ApplyLevel(); }, services_.PrimaryScreen().topLeft());
     levelWindow_->show();
     levelWindow_->raise();
     // Enter must reach the window at once, without a click first.

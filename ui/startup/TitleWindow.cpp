@@ -3,7 +3,6 @@
 
 #include "ui/startup/TitleWindow.h"
 
-#include "platform/PlatformChoice.h"
 #include "ui/Look.h"
 #include "ui/Twips.h"
 
@@ -26,10 +25,11 @@ TitleStart TitleStartLefts(float screenWidthTwips) {
     return {middle - 6000.0f - 2580.0f, middle + 6000.0f - 150.0f};
 }
 
-TitleWindow::TitleWindow(const char* name, float left, QPoint screenCorner, const TitleLabels& labels)
+TitleWindow::TitleWindow(platform::Services& services, const char* name, float left, QPoint screenCorner,
+                         const TitleLabels& labels)
     : left_(PixelsToTwips(screenCorner.x()) + left), top_(PixelsToTwips(screenCorner.y()) + kTitleTop) {
     setObjectName(QString::fromLatin1(name));
-    platform::BypassWindowManager(this);
+    services.BypassWindowManager(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(NearestPixel(kTitleWidth), NearestPixel(kTitleHeight));
     FillBackground(this, kNavy);

@@ -68,7 +68,8 @@ public:
 protected:
     // `name` is the window's object name; `left` is counted from the edge of
     // the primary monitor whose top-left corner is `screenCorner`.
-    TitleWindow(const char* name, float left, QPoint screenCorner, const TitleLabels& labels);
+    TitleWindow(platform::Services& services, const char* name, float left, QPoint screenCorner,
+                const TitleLabels& labels);
 
 private:
     float left_;

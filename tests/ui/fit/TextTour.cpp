@@ -69,7 +69,7 @@ private:
     }
 
     void TitleWindows() {
-        RightTitleWindow right(services_.screenWidthTwips);
+        RightTitleWindow right(services_);
         LeftTitleWindow left(services_, right, [] {});
         left.show();
         right.show();

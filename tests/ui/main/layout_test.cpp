@@ -308,5 +308,21 @@ TEST_F(LayoutTest, ScreenReadersHearANameForEveryControlAndTheDisplaysTheirText)
     EXPECT_EQ(submit->text(QAccessible::Name), QStringLiteral("Submit the number"));
 }
 
+TEST_F(LayoutTest, AReviewReadsTheProgramsNameOnceFromTheTallTitle) {
+    // The left title, shown on the screen, is kept from a screen reader; the
+    // tall one at the right edge says the same and is read.
+    QWidget* left = Control("Label2");
+    QWidget* right = Control("Label3");
+    EXPECT_EQ(services.decorativeWidgets, std::vector<QWidget*>{left});
+    ASSERT_TRUE(left->isVisible());
+    QAccessibleInterface* leftSeen = QAccessible::queryAccessibleInterface(left);
+    QAccessibleInterface* rightSeen = QAccessible::queryAccessibleInterface(right);
+    ASSERT_NE(leftSeen, nullptr);
+    ASSERT_NE(rightSeen, nullptr);
+    EXPECT_TRUE(leftSeen->state().invisible);
+    EXPECT_FALSE(rightSeen->state().invisible);
+    EXPECT_EQ(rightSeen->text(QAccessible::Name), QStringLiteral("KIVRA?"));
+}
+
 } // namespace
 } // namespace kivra::test

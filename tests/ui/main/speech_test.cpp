@@ -20,6 +20,10 @@ namespace {
 // Two rounds won, three tries used in the third round at level 2.
 const QByteArray kWorkedExample = "2\r\n3\r\n40\r\n12\r\n57\r\n35\r\n8\r\n";
 
+// The fifth round on its last chance, its score line left empty by an edit:
+// the next miss ends the game with nothing after "YOUR SCORE IS".
+const QByteArray kEmptyScoreOnTheLastChance = "4\r\n9\r\n\r\n0\r\n100\r\n40\r\n10\r\n";
+
 enum class Step {
     Miss,
     MissLeavingOneChance,
@@ -29,6 +33,7 @@ enum class Step {
     BelowTheRange,
     FifthRoundWon,
     FifthRoundLost,
+    FifthRoundLostWithAnEmptyScore,
     FiveRoundsPlayedAtARoundStart,
     Yes,
     Digits,
@@ -98,6 +103,18 @@ protected:
             game.tries = 9;
             Key(30);
             break;
+        case Step::FifthRoundLostWithAnEmptyScore: {
+            const QString path = folder.filePath(QStringLiteral("edited.kvr"));
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(kEmptyScoreOnTheLastChance);
+            file.close();
+            services.fileNames.push_back(path);
+            Click("cmdopen");
+            ASSERT_EQ(TextForm(game.score), "");
+            Key(30);
+            break;
+        }
         case Step::FiveRoundsPlayedAtARoundStart:
             game.rounds = 5;
             game.score = Number(100);
@@ -141,6 +158,7 @@ protected:
         case Step::AboveTheRange:
         case Step::FifthRoundWon:
         case Step::FifthRoundLost:
+        case Step::FifthRoundLostWithAnEmptyScore:
             Click("cmdg");
             break;
         case Step::BelowTheRange:
@@ -223,6 +241,11 @@ INSTANTIATE_TEST_SUITE_P(
              Step::FifthRoundLost,
              {kRepaint, Sound("score.wav"), kRepaint,
               Says("DO YOU WANT TO DEAL AGAIN? Your score is 60. Yes or No.")}},
+        // Said as a word: "Your score is . Yes or No." would be read as nothing.
+        Case{"FifthRoundLostWithAnEmptyScore",
+             Step::FifthRoundLostWithAnEmptyScore,
+             {kRepaint, Sound("score.wav"), kRepaint,
+              Says("DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.")}},
         Case{"FiveRoundsPlayedAtARoundStart",
              Step::FiveRoundsPlayedAtARoundStart,
              {kClock, kClock, kRepaint, Sound("score.wav"), kRepaint,

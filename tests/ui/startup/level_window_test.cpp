@@ -6,6 +6,7 @@
 
 #include "FakeServices.h"
 #include "QtPrinting.h"
+#include "assets/LayoutPictures.h"
 #include "ui/main/MainWindow.h"
 #include "ui/startup/LevelWindow.h"
 #include "ui/startup/StartUp.h"
@@ -91,6 +92,10 @@ TEST_F(LevelWindowTest, OpensWithTheLayoutsTextsAndLevel1SelectedThroughTheFocus
     EXPECT_EQ(window->OkButton()->text(), "OK...");
     EXPECT_EQ(window->Logo()->pixmap().size(), QSize(80, 65));
     EXPECT_EQ(window->Logo()->geometry(), QRect(8, 8, 80, 65));
+    // Asked of the desktop for this window's screen, as every picture is.
+    EXPECT_EQ(fake.picturesLoaded, std::vector<QString>{QString::fromLatin1(kLevelLogoPicture)});
+    EXPECT_EQ(fake.picturesWindows, std::vector<const QWidget*>{window});
+    EXPECT_TRUE(fake.bypassingWindows.empty());
 
     EXPECT_EQ(QApplication::focusWidget(), window->LevelOption(1));
     EXPECT_TRUE(window->LevelOption(1)->isChecked());

@@ -6,6 +6,7 @@
 //
 //   kivra_level_screenshot level.png
 
+#include "platform/DesktopServices.h"
 #include "platform/Fonts.h"
 #include "ui/startup/LevelWindow.h"
 
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
     }
     kivra::platform::InstallFontSubstitutions();
 
-    kivra::LevelWindow window([] {});
+    kivra::platform::DesktopServices services;
+    kivra::LevelWindow window(services, [] {});
     window.show();
     window.activateWindow();
     QApplication::processEvents();

@@ -79,6 +79,7 @@ TEST(TitleWindows, MainPlacesBothWindowsAtTheScreenEdgesWithTheCreditHidden) {
     EXPECT_EQ(startUp.RightTitle()->CreditLabel()->text(), "AVO");
     EXPECT_TRUE(startUp.LeftTitle()->windowFlags().testFlag(Qt::X11BypassWindowManagerHint));
     EXPECT_TRUE(startUp.RightTitle()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(fake.bypassingWindows, (std::vector<QWidget*>{startUp.RightTitle(), startUp.LeftTitle()}));
     EXPECT_TRUE(startUp.LeftTitle()->AnimationTimer().isActive());
     EXPECT_EQ(startUp.LeftTitle()->AnimationTimer().interval(), 40);
     EXPECT_EQ(startUp.CurrentLevelWindow(), nullptr);
@@ -203,7 +204,7 @@ TEST(TitleTimer, DoesNotTickBeforeItsIntervalIsSetAndTicksOnceItIs) {
     // zero-interval timer that fires without pause, and that the real timer
     // drives the tick once the interval is set.
     FakeServices fake;
-    RightTitleWindow ra(fake.screenWidthTwips);
+    RightTitleWindow ra(fake);
     LeftTitleWindow kiv(fake, ra, [] {});
     kiv.show();
     ra.show();
