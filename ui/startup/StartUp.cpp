@@ -10,10 +10,28 @@
 #include "ui/startup/RightTitleWindow.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <utility>
 
 namespace kivra {
+
+namespace {
+
+// Shows a window that has already painted its first frame once, off the
+// screen. A window's first painting does the slow work of finding and opening
+// its fonts (on the program's first, reading the desktop's whole font list)
+// and of dressing its widgets in the style: on a quick machine about a tenth
+// of a second. Done after the window is mapped, it leaves the window standing
+// blank on the screen all that time; done before, the window is drawn as soon
+// as it is mapped. A window already on the screen is only shown again.
+void ShowDrawn(QWidget* window) {
+    if (!window->isVisible())
+        (void)window->grab();
+    window->show();
+}
+
+} // namespace
 
 StartUp::StartUp(platform::Services& services) : services_(services) {}
 
@@ -43,9 +61,9 @@ MainWindow* StartUp::CurrentMainWindow() const {
 void StartUp::StartTitleAnimation() {
     rightTitle_ = new RightTitleWindow(services_.ScreenWidthTwips(), services_.PrimaryScreen().topLeft());
     leftTitle_ = new LeftTitleWindow(services_, *rightTitle_, [this] { OpenLevelWindow(); });
-    leftTitle_->show();
+    ShowDrawn(leftTitle_);
     // Shown second, "RA" lies above "KIV" where the two overlap.
-    rightTitle_->show();
+    ShowDrawn(rightTitle_);
     leftTitle_->SetTimerInterval(40);
 }
 
@@ -54,7 +72,7 @@ void StartUp::OpenLevelWindow() {
     // primary monitor as it is now.
     if (!levelWindow_)
         levelWindow_ = new LevelWindow([this] { ApplyLevel(); }, services_.PrimaryScreen().topLeft());
-    levelWindow_->show();
+    ShowDrawn(levelWindow_);
     levelWindow_->raise();
     // Enter must reach the window at once, without a click first.
     levelWindow_->activateWindow();
@@ -77,7 +95,7 @@ void StartUp::ApplyLevel() {
     // checks.
     if (!mainWindow_)
         mainWindow_ = std::make_unique<MainWindow>(game_, services_, [this] { OpenLevelWindow(); });
-    mainWindow_->show();
+    ShowDrawn(mainWindow_.get());
 
     levelWindow_->CloseAfterApply();
     levelWindow_ = nullptr;
