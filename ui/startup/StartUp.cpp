@@ -9,6 +9,7 @@
 #include "ui/startup/LevelWindow.h"
 #include "ui/startup/RightTitleWindow.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QWidget>
 
@@ -18,16 +19,23 @@ namespace kivra {
 
 namespace {
 
-// Shows a window that has already painted its first frame once, off the
-// screen. A window's first painting does the slow work of finding and opening
-// its fonts (on the program's first, reading the desktop's whole font list)
-// and of dressing its widgets in the style: on a quick machine about a tenth
-// of a second. Done after the window is mapped, it leaves the window standing
-// blank on the screen all that time; done before, the window is drawn as soon
-// as it is mapped. A window already on the screen is only shown again.
+// Shows a window whose first frame is ready before it reaches the screen.
+// A window's first painting does the slow work of finding and opening its
+// fonts (on the program's first, reading the desktop's whole font list) and
+// of dressing its widgets in the style, and its first showing makes the
+// memory it is drawn in, shared with the X server: together about a tenth of
+// a second on a quick machine. Done after the window is mapped, that left it
+// standing blank on the screen all that time. Here the window is painted once
+// off the screen and given its native window and drawing memory first, so
+// that it is drawn as soon as it is mapped. A window already on the screen is
+// only shown again.
 void ShowDrawn(QWidget* window) {
-    if (!window->isVisible())
+    if (!window->isVisible()) {
         (void)window->grab();
+        (void)window->winId();
+        if (QBackingStore* store = window->backingStore())
+            store->resize(window->size());
+    }
     window->show();
 }
 
