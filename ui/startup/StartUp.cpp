@@ -9,11 +9,37 @@
 #include "ui/startup/LevelWindow.h"
 #include "ui/startup/RightTitleWindow.h"
 
+#include <QBackingStore>
 #include <QCoreApplication>
+#include <QWidget>
 
 #include <utility>
 
 namespace kivra {
+
+namespace {
+
+// Shows a window whose first frame is ready before it reaches the screen.
+// A window's first painting does the slow work of finding and opening its
+// fonts (on the program's first, reading the desktop's whole font list) and
+// of dressing its widgets in the style, and its first showing makes the
+// memory it is drawn in, shared with the X server: together about a tenth of
+// a second on a quick machine. Done after the window is mapped, that left it
+// standing blank on the screen all that time. Here the window is painted once
+// off the screen and given its native window and drawing memory first, so
+// that it is drawn as soon as it is mapped. A window already on the screen is
+// only shown again.
+void ShowDrawn(QWidget* window) {
+    if (!window->isVisible()) {
+        (void)window->grab();
+        (void)window->winId();
+        if (QBackingStore* store = window->backingStore())
+            store->resize(window->size());
+    }
+    window->show();
+}
+
+} // namespace
 
 StartUp::StartUp(platform::Services& services) : services_(services) {}
 
@@ -43,9 +69,9 @@ MainWindow* StartUp::CurrentMainWindow() const {
 void StartUp::StartTitleAnimation() {
     rightTitle_ = new RightTitleWindow(services_);
     leftTitle_ = new LeftTitleWindow(services_, *rightTitle_, [this] { OpenLevelWindow(); });
-    leftTitle_->show();
+    ShowDrawn(leftTitle_);
     // Shown second, "RA" lies above "KIV" where the two overlap.
-    rightTitle_->show();
+    ShowDrawn(rightTitle_);
     leftTitle_->SetTimerInterval(40);
 }
 
@@ -55,7 +81,7 @@ void StartUp::OpenLevelWindow() {
     if (!levelWindow_)
         levelWindow_ = new LevelWindow(
             services_, [this] { ApplyLevel(); }, services_.PrimaryScreen().topLeft());
-    levelWindow_->show();
+    ShowDrawn(levelWindow_);
     levelWindow_->raise();
     // Enter must reach the window at once, without a click first.
     levelWindow_->activateWindow();
@@ -78,7 +104,7 @@ void StartUp::ApplyLevel() {
     // checks.
     if (!mainWindow_)
         mainWindow_ = std::make_unique<MainWindow>(game_, services_, [this] { OpenLevelWindow(); });
-    mainWindow_->show();
+    ShowDrawn(mainWindow_.get());
 
     levelWindow_->CloseAfterApply();
     levelWindow_ = nullptr;
