@@ -43,15 +43,14 @@ constexpr quint32 kBalloonText = kBlack;
 
 constexpr int kFeedbackMilliseconds = 2000;
 
-// The window as a screen reader sees it: its controls in their stacking
-// order, topmost first, where Qt lists a widget's children bottom first, as
-// it paints them. A screen reader that looks for the control under the
-// pointer (Orca does at every press and every release of a mouse button)
-// asks the children in turn whether they hold the point and takes the first
-// that does. Topmost first, that is the control the click reaches where
-// controls overlap, and the search ends among the buttons, which lie above
-// everything else, after a few questions over the bus rather than one round
-// of most of the window's thirty controls.
+// The window as a screen reader sees it. Qt lists a widget's children bottom
+// first, in the order it paints them; this lists them topmost first. A screen
+// reader looking for the control under the pointer (Orca does, at every press
+// and every release of a mouse button) asks the children in turn whether they
+// hold the point and takes the first that does: topmost first, that is the
+// control a click reaches where controls overlap, and the search ends among
+// the buttons, which lie above everything else, after a few calls over the
+// bus instead of a round of most of the window's thirty controls.
 class TopmostFirstInterface final : public QAccessibleWidget {
 public:
     explicit TopmostFirstInterface(QWidget* window) : QAccessibleWidget(window) {}
