@@ -324,5 +324,57 @@ TEST_F(LayoutTest, AReviewReadsTheProgramsNameOnceFromTheTallTitle) {
     EXPECT_EQ(rightSeen->text(QAccessible::Name), QStringLiteral("KIVRA?"));
 }
 
+TEST_F(LayoutTest, ScreenReadersMeetTheControlsTopmostFirst) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(accessible, nullptr);
+    // still the plain window a screen reader knew
+    EXPECT_EQ(accessible->role(), QAccessible::Client);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("KIVRA"));
+
+    QStringList expected;
+    for (const Row& row : kLayout)
+        expected << QString::fromLatin1(row.name);
+    QStringList met;
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface* child = accessible->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        met << child->object()->objectName();
+        EXPECT_EQ(accessible->indexOfChild(child), i) << met.last().toStdString();
+        EXPECT_EQ(child->parent(), accessible) << met.last().toStdString();
+    }
+    EXPECT_EQ(met.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(accessible->child(-1), nullptr);
+    EXPECT_EQ(accessible->child(accessible->childCount()), nullptr);
+    EXPECT_EQ(accessible->indexOfChild(QAccessible::queryAccessibleInterface(qApp)), -1);
+}
+
+TEST_F(LayoutTest, WhereControlsOverlapAScreenReaderFindsTheUpperOne) {
+    // everything on show at once, as a hidden control is never under the pointer
+    for (const Row& row : kLayout)
+        Control(row.name)->show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
+    ASSERT_NE(accessible, nullptr);
+    // Each lies over another control at its centre; a screen reader looking
+    // for what is under the pointer there must find it, not what is beneath.
+    const char* const uppers[] = {
+        "cmdyes", // over the balloon
+        "cmdno",  // over the balloon
+        "Label1", // the host's words, over the balloon
+        "Image4", // the sad face, over the smiling one
+    };
+    for (const char* name : uppers) {
+        SCOPED_TRACE(name);
+        const QPoint centre = Control(name)->geometry().center();
+        int beneath = 0;
+        for (const Row& row : kLayout)
+            beneath += std::string_view{row.name} != name && Control(row.name)->geometry().contains(centre);
+        ASSERT_GT(beneath, 0) << "no control lies beneath";
+        const QPoint onScreen = window->mapToGlobal(centre);
+        QAccessibleInterface* found = accessible->childAt(onScreen.x(), onScreen.y());
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->object()->objectName().toStdString(), name);
+    }
+}
+
 } // namespace
 } // namespace kivra::test
