@@ -175,4 +175,8 @@ void DesktopServices::BypassWindowManager(QWidget* window) {
     platform::BypassWindowManager(window);
 }
 
+void DesktopServices::ListChildrenTopmostFirst(QWidget* window) {
+    platform::ListChildrenTopmostFirst(window);
+}
+
 } // namespace kivra::platform

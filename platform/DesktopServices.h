@@ -32,6 +32,7 @@ public:
     void Announce(QWidget* window, const QString& text) override;
     void MarkDecorative(QWidget* widget) override;
     void BypassWindowManager(QWidget* window) override;
+    void ListChildrenTopmostFirst(QWidget* window) override;
 
 private:
     // One dialog serves SAVE and OPEN alike, and it keeps the name last chosen.

@@ -91,6 +91,12 @@ public:
     // the screen if need be, with no frame and no task-bar entry, past the
     // window manager. Call before showing it.
     virtual void BypassWindowManager(QWidget* window) = 0;
+
+    // Screen readers meet the window's children topmost first, so that where
+    // controls overlap they find the one a click reaches, and a search for
+    // the control under the pointer ends after a few questions. Call before
+    // the window first shows.
+    virtual void ListChildrenTopmostFirst(QWidget* window) = 0;
 };
 
 // The full path of a data file: the program folder, "/", the file name.

@@ -124,4 +124,9 @@ void FakeServices::BypassWindowManager(QWidget* window) {
     platform::BypassWindowManager(window);
 }
 
+void FakeServices::ListChildrenTopmostFirst(QWidget* window) {
+    topmostFirstWindows.push_back(window);
+    platform::ListChildrenTopmostFirst(window);
+}
+
 } // namespace kivra::platform

@@ -95,12 +95,14 @@ struct FakeServices : Services {
     std::vector<QString> picturesLoaded;
     std::vector<const QWidget*> picturesWindows;
 
-    // The widgets marked as decoration, and the windows placed past the
-    // window manager, in order. Each is also marked, or placed, as the real
-    // desktop does it: that changes nothing but the widget itself, and the
-    // tests look at the widgets as the program makes them.
+    // The widgets marked as decoration, the windows placed past the window
+    // manager and the windows whose children screen readers meet topmost
+    // first, in order. Each is also marked, or placed, as the real desktop
+    // does it: that changes nothing but the widget itself, and the tests look
+    // at the widgets as the program makes them.
     std::vector<QWidget*> decorativeWidgets;
     std::vector<QWidget*> bypassingWindows;
+    std::vector<QWidget*> topmostFirstWindows;
 
     void PlaySound(const QString& path) override;
     QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
@@ -117,6 +119,7 @@ struct FakeServices : Services {
     void Announce(QWidget* window, const QString& text) override;
     void MarkDecorative(QWidget* widget) override;
     void BypassWindowManager(QWidget* window) override;
+    void ListChildrenTopmostFirst(QWidget* window) override;
 };
 
 } // namespace kivra::platform

@@ -14,8 +14,6 @@
 #include "ui/Twips.h"
 #include "ui/main/DisplayTexts.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
@@ -44,33 +42,6 @@ constexpr quint32 kBalloonBackground = kWhite;
 constexpr quint32 kBalloonText = kBlack;
 
 constexpr int kFeedbackMilliseconds = 2000;
-
-// The window as a screen reader sees it. Qt lists a widget's children bottom
-// first, in the order it paints them; this lists them topmost first. A screen
-// reader looking for the control under the pointer (Orca does, at every press
-// and every release of a mouse button) asks the children in turn whether they
-// hold the point and takes the first that does: topmost first, that is the
-// control a click reaches where controls overlap, and the search ends among
-// the buttons, which lie above everything else, after a few calls over the
-// bus instead of a round of most of the window's thirty controls.
-class TopmostFirstInterface final : public QAccessibleWidget {
-public:
-    explicit TopmostFirstInterface(QWidget* window) : QAccessibleWidget(window) {}
-
-    QAccessibleInterface* child(int index) const override {
-        return QAccessibleWidget::child(childCount() - 1 - index);
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        const int fromBottom = QAccessibleWidget::indexOfChild(child);
-        return fromBottom < 0 ? -1 : childCount() - 1 - fromBottom;
-    }
-};
-
-QAccessibleInterface* MainWindowInterface(const QString&, QObject* object) {
-    auto* window = qobject_cast<MainWindow*>(object);
-    return window ? new TopmostFirstInterface(window) : nullptr;
-}
 
 // The classic colours of a 3D push button, darker and lighter than its face.
 QString ButtonStyle(quint32 background) {
@@ -170,13 +141,9 @@ QLabel* AddPicture(QWidget* window, const PictureRow& row) {
 
 void MainWindow::BuildLayout() {
     InitLayoutPictures();
-    // Before the window's first accessibility event, which makes its
-    // interface and keeps it.
-    static const bool interfaceInstalled = [] {
-        QAccessible::installFactory(MainWindowInterface);
-        return true;
-    }();
-    (void)interfaceInstalled;
+    // Where controls overlap, a screen reader must find the one a click
+    // reaches; asked before the window's first accessibility event.
+    services_.ListChildrenTopmostFirst(this);
     SetUpWindow();
     // Buttons, pictures and labels in the layout's stacking order, topmost first.
     const std::vector<QPushButton*> buttons = MakeButtons();

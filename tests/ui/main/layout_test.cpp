@@ -325,6 +325,7 @@ TEST_F(LayoutTest, AReviewReadsTheProgramsNameOnceFromTheTallTitle) {
 }
 
 TEST_F(LayoutTest, ScreenReadersMeetTheControlsTopmostFirst) {
+    EXPECT_EQ(services.topmostFirstWindows, std::vector<QWidget*>{window.get()});
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(window.get());
     ASSERT_NE(accessible, nullptr);
     // still the plain window a screen reader knew
