@@ -3,10 +3,13 @@
 
 #include "platform/Fonts.h"
 
-#include <QFont>
+#include <QFontDatabase>
+#include <QLocale>
 #include <QString>
+#include <QStringList>
 
 #include <array>
+#include <cstdio>
 
 namespace kivra::platform {
 namespace {
@@ -27,15 +30,172 @@ constexpr std::array kSubstitutions{
     FontSubstitution{"Highlight LET", "Kristi", "fonts-kristi"},
 };
 
+// The faces of the other scripts, for the layout fonts that draw translated
+// texts (the two title faces draw only the name KIVRA). A name with no row for
+// a script keeps its Latin face there: Liberation Serif, Old Standard TT,
+// Comfortaa and DejaVu Sans draw Cyrillic and Greek themselves, and every
+// Latin face but two draws the Central European and Turkish letters.
+//
+// Debian has no sketched face beyond Latin: the keypad takes eurofurence, a
+// bold rounded hand, in Cyrillic, Greek and Central European; Rampart One, an
+// outlined hand-drawn face, in Japanese; LXGW WenKai's and Nanum Pen's
+// handwriting in Chinese and Korean. The balloon's comic hand becomes
+// LXGW WenKai's handwriting (Cyrillic, Greek, Chinese), Yusei Magic's felt
+// marker (Japanese) and Nanum Pen (Korean); the brush score becomes Z003's
+// chancery pen, the Kai brush of AR PL UKai, Kouzan's brush and Nanum Brush;
+// the Victorian serif and the buttons' serif the Noto Serif CJK of each
+// language; the rounded YES and NO MotoyaLMaru and NanumSquareRound, and in
+// Chinese, which has no rounded face in Debian, WenQuanYi Micro Hei; the
+// small sans Noto Sans CJK. Chinese, Japanese and Korean have no italics.
+constexpr std::array kScriptFaces{
+    ScriptFace{"Smudger LET", Script::LatinExtended, "eurofurence", "fonts-eurofurence"},
+
+    ScriptFace{"Smudger LET", Script::CyrillicGreek, "eurofurence", "fonts-eurofurence"},
+    ScriptFace{"Flat Brush", Script::CyrillicGreek, "Z003", "fonts-urw-base35"},
+    ScriptFace{"Short Hand", Script::CyrillicGreek, "LXGW WenKai", "fonts-lxgw-wenkai"},
+
+    ScriptFace{"Times New Roman", Script::Chinese, "Noto Serif CJK SC", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Smudger LET", Script::Chinese, "LXGW WenKai", "fonts-lxgw-wenkai", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Chinese, "AR PL UKai CN", "fonts-arphic-ukai", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Chinese, "Noto Serif CJK SC", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Short Hand", Script::Chinese, "LXGW WenKai", "fonts-lxgw-wenkai", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Chinese, "WenQuanYi Micro Hei", "fonts-wqy-microhei", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Chinese, "Noto Sans CJK SC", "fonts-noto-cjk", 1.0, false},
+
+    ScriptFace{"Times New Roman", Script::Japanese, "Noto Serif CJK JP", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Smudger LET", Script::Japanese, "Rampart One", "fonts-rampart", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Japanese, "KouzanBrushFont", "fonts-kouzan-mouhitsu", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Japanese, "Noto Serif CJK JP", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Short Hand", Script::Japanese, "Yusei Magic", "fonts-yusei-magic", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Japanese, "MotoyaLMaru", "fonts-motoya-l-maruberi", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Japanese, "Noto Sans CJK JP", "fonts-noto-cjk", 1.0, false},
+
+    ScriptFace{"Times New Roman", Script::Korean, "Noto Serif CJK KR", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Smudger LET", Script::Korean, "Nanum Pen Script", "fonts-nanum-extra", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Korean, "Nanum Brush Script", "fonts-nanum-extra", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Korean, "Noto Serif CJK KR", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Short Hand", Script::Korean, "Nanum Pen Script", "fonts-nanum-extra", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Korean, "NanumSquareRound", "fonts-nanum", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Korean, "Noto Sans CJK KR", "fonts-noto-cjk", 1.0, false},
+};
+
+Script& CurrentScript() {
+    static Script script = Script::Latin;
+    return script;
+}
+
+const ScriptFace* FaceFor(const QString& name, Script script) {
+    for (const ScriptFace& f : kScriptFaces)
+        if (f.script == script && name == QLatin1String(f.name))
+            return &f;
+    return nullptr;
+}
+
+bool Installed(const char* face) {
+    return QFontDatabase::hasFamily(QString::fromLatin1(face));
+}
+
+// The writing system a script's texts need a face for, to tell whether the
+// desktop can draw them at all.
+QFontDatabase::WritingSystem WritingSystemOf(Script script) {
+    switch (script) {
+    case Script::Latin:
+    case Script::LatinExtended:
+        return QFontDatabase::Latin;
+    case Script::CyrillicGreek:
+        return QFontDatabase::Cyrillic;
+    case Script::Chinese:
+        return QFontDatabase::SimplifiedChinese;
+    case Script::Japanese:
+        return QFontDatabase::Japanese;
+    case Script::Korean:
+        return QFontDatabase::Korean;
+    }
+    return QFontDatabase::Any;
+}
+
 } // namespace
 
 std::span<const FontSubstitution> FontSubstitutions() {
     return kSubstitutions;
 }
 
+std::span<const ScriptFace> ScriptFaces() {
+    return kScriptFaces;
+}
+
 void InstallFontSubstitutions() {
     for (const FontSubstitution& s : kSubstitutions)
         QFont::insertSubstitution(QString::fromLatin1(s.name), QString::fromLatin1(s.face));
+}
+
+Script ScriptForLanguage(const QString& language) {
+    const QLocale locale(language);
+    switch (locale.script()) {
+    case QLocale::CyrillicScript:
+    case QLocale::GreekScript:
+        return Script::CyrillicGreek;
+    case QLocale::SimplifiedHanScript:
+        return Script::Chinese;
+    case QLocale::JapaneseScript:
+        return Script::Japanese;
+    case QLocale::KoreanScript:
+        return Script::Korean;
+    default:
+        break;
+    }
+    // Latin languages whose letters go beyond Western Europe's; a language
+    // added to the game whose letters the Latin faces lack belongs here (the
+    // faces test names the letter).
+    switch (locale.language()) {
+    case QLocale::Polish:
+    case QLocale::Czech:
+    case QLocale::Turkish:
+        return Script::LatinExtended;
+    default:
+        return Script::Latin;
+    }
+}
+
+void UseScript(Script script) {
+    CurrentScript() = script;
+    static bool told = false;
+    if (told || script == Script::Latin)
+        return;
+    if (QFontDatabase::families(WritingSystemOf(script)).isEmpty()) {
+        told = true;
+        std::fputs("kivra: no font on this desktop draws the language's letters; texts may show as boxes\n",
+                   stderr);
+    }
+}
+
+Script ScriptInUse() {
+    return CurrentScript();
+}
+
+QFont GameFont(const char* name, double points, bool bold, bool italic) {
+    QString family = QString::fromLatin1(name);
+    const ScriptFace* scriptFace = FaceFor(family, CurrentScript());
+    if (scriptFace && Installed(scriptFace->face)) {
+        family = QString::fromLatin1(scriptFace->face);
+        points *= scriptFace->pointScale;
+        italic = italic && scriptFace->italic;
+    }
+    QFont font(family);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+QString FaceDrawing(const QFont& font) {
+    for (const FontSubstitution& s : kSubstitutions)
+        if (font.family() == QLatin1String(s.name))
+            return QString::fromLatin1(s.face);
+    for (const ScriptFace& f : kScriptFaces)
+        if (f.script == CurrentScript() && font.family() == QLatin1String(f.face))
+            return font.family();
+    return QString();
 }
 
 } // namespace kivra::platform

@@ -3,7 +3,10 @@
 
 #include "platform/Language.h"
 
+#include "platform/Fonts.h"
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
@@ -34,8 +37,7 @@ QString ShippedLanguageFor(const QString& uiLanguage) {
     const QString language = name.section(QLatin1Char('_'), 0, 0);
     if (language == QLatin1String("en"))
         return QStringLiteral("en");
-    for (const char* shipped : kShippedLanguages) {
-        const QString candidate = QString::fromLatin1(shipped);
+    for (const QString& candidate : ShippedLanguages()) {
         // A shipped language with a region matches that region alone; one
         // without matches every region of its language.
         if (candidate.contains(QLatin1Char('_'))) {
@@ -59,6 +61,21 @@ void RemoveInstalled() {
 }
 
 } // namespace
+
+QStringList ShippedLanguages() {
+    static const QStringList languages = [] {
+        QStringList found;
+        const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("kivra_*.qm")});
+        for (const QString& file : files) {
+            const QString language = file.mid(6, file.size() - 6 - 3);
+            // English has a file for its plural forms only.
+            if (language != QLatin1String("en"))
+                found << language;
+        }
+        return found;
+    }();
+    return languages;
+}
 
 QString InstallLanguage(const QLocale& locale) {
     RemoveInstalled();
@@ -91,6 +108,8 @@ QString InstallLanguage(const QLocale& locale) {
         QCoreApplication::installTranslator(texts.get());
         ProgramTexts() = std::move(texts);
     }
+
+    platform::UseScript(platform::ScriptForLanguage(chosen));
 
     if (chosen == QLatin1String("en")) {
         // An English or C desktop keeps its own locale; a desktop whose

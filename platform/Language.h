@@ -8,15 +8,19 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace kivra {
 
-// The languages KIVRA ships besides English, as Qt names them.
-inline constexpr const char* kShippedLanguages[] = {"de", "fr", "es", "it", "nl", "pt_BR"};
+// The languages KIVRA ships besides English, as Qt names them ("de",
+// "pt_BR"): those whose texts are compiled into the program, which the build
+// takes from translations/LINGUAS.
+QStringList ShippedLanguages();
 
 // Installs on the running application the program's texts and Qt's own
 // (qtbase) for the first of locale.uiLanguages() that KIVRA ships, and makes
-// that the default QLocale (so the accessibility locale says it too).
+// that the default QLocale (so the accessibility locale says it too), and
+// has the windows' fonts drawn in the faces of that language's script.
 // Anything installed by an earlier call is removed first, so tests may switch
 // languages in one process; English (and every language not shipped) installs
 // only the English plural forms. Returns the language installed ("de",

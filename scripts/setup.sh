@@ -26,6 +26,9 @@ run_packages=(qt6-qpa-plugins qt6-wayland libqt6svg6 qt6-translations-l10n)
 # names onto; the package's dependencies read the same list.
 mapfile -t font_packages < platform/font-packages.txt
 run_packages+=("${font_packages[@]}")
+# The faces of the other scripts, which the package recommends.
+mapfile -t script_font_packages < platform/script-font-packages.txt
+run_packages+=("${script_font_packages[@]}")
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick openbox

@@ -5,6 +5,8 @@
 
 #include "ui/Twips.h"
 
+#include "platform/Fonts.h"
+
 #include <QAbstractButton>
 #include <QFont>
 #include <QLabel>
@@ -13,11 +15,7 @@
 namespace kivra {
 
 QFont LayoutFont(const char* family, double points, bool bold, bool italic) {
-    QFont font(QString::fromLatin1(family));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return platform::GameFont(family, points, bold, italic);
 }
 
 void FillBackground(QWidget* widget, quint32 bgr) {

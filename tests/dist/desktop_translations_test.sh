@@ -44,9 +44,12 @@ texts_of() { grep -v -e '^#:' -e '^"POT-Creation-Date:' "$1"; }
 diff -u <(texts_of "$SRC/translations/kivra.pot") <(texts_of "$scratch/fresh.pot") >"$scratch/pot.diff" ||
     { cat "$scratch/pot.diff" >&2; fail "translations/kivra.pot is not the template of dist/ (run scripts/update_desktop_translations.sh)"; }
 
+# A language with a translation of the program's texts but missing from the
+# list would be left out of the program and of the menu entry alike.
 linguas=$(grep -v '^#' "$SRC/translations/LINGUAS" | tr ' ' '\n' | grep . | sort | paste -sd' ')
-wanted=$(printf '%s\n' "${LANGUAGES[@]}" | sort | paste -sd' ')
-[ "$linguas" = "$wanted" ] || fail "translations/LINGUAS lists '$linguas', the program ships '$wanted'"
+translated=$(cd "$SRC/translations" && ls kivra_*.ts | sed 's/^kivra_//; s/\.ts$//' | grep -vx en | sort | paste -sd' ')
+[ "$linguas" = "$translated" ] ||
+    fail "translations/LINGUAS lists '$linguas', but translations/ holds the program's texts in '$translated'"
 
 # Every language translates every text of the fresh template: one merged
 # with it has neither untranslated nor fuzzy entries, and msgfmt -c finds

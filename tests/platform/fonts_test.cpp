@@ -60,15 +60,67 @@ TEST(Fonts, TableHasOneEntryPerNameWithAPackage) {
     EXPECT_EQ(names.size(), qsizetype(std::size(kLayoutFonts)));
 }
 
-// Proves that the set-up script and the package install every face the table
-// needs: both read their font packages from one list beside the table.
+QStringList PackagesListed(const char* file) {
+    QFile list(QStringLiteral(KIVRA_SOURCE_DIR "/platform/") + QLatin1String(file));
+    EXPECT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text)) << file;
+    return QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// Proves that the set-up script and the package install every face the tables
+// need: both read their font packages from the lists beside the tables, the
+// Latin faces' as dependencies and the other scripts' as recommendations.
 TEST(Fonts, EveryFacesPackageIsInstalledBySetUpAndThePackage) {
-    QFile list(QStringLiteral(KIVRA_SOURCE_DIR "/platform/font-packages.txt"));
-    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
-    const QStringList packages =
-        QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList latin = PackagesListed("font-packages.txt");
     for (const FontSubstitution& s : FontSubstitutions())
-        EXPECT_TRUE(packages.contains(QLatin1String(s.package))) << s.package << " is missing from the list";
+        EXPECT_TRUE(latin.contains(QLatin1String(s.package))) << s.package << " is missing from the list";
+    const QStringList scripts = PackagesListed("script-font-packages.txt");
+    for (const ScriptFace& f : ScriptFaces())
+        EXPECT_TRUE(scripts.contains(QLatin1String(f.package)) || latin.contains(QLatin1String(f.package)))
+            << f.package << " is missing from the lists";
+}
+
+// Proves that each script's face is installed and drawn as itself, in the
+// styles the windows ask for, and that a script without italics is never
+// slanted.
+TEST(Fonts, EveryScriptFaceResolvesToItselfAndKeepsItsScriptsStyle) {
+    const Script before = ScriptInUse();
+    for (const ScriptFace& f : ScriptFaces()) {
+        UseScript(f.script);
+        for (const bool italic : {false, true}) {
+            const QFont font = GameFont(f.name, 20, true, italic);
+            // A face installed from two foundries is named with its foundry: "Z003 [urw]".
+            EXPECT_EQ(QFontInfo(font).family().section(QStringLiteral(" ["), 0, 0).toStdString(), f.face)
+                << f.name;
+            EXPECT_EQ(font.italic(), italic && f.italic) << f.name << " in " << f.face;
+        }
+    }
+    UseScript(before);
+}
+
+// Proves that each language takes the faces of its own script, and that the
+// Latin languages keep the layout's names, so they draw as they always have.
+TEST(Fonts, EachLanguageDrawsInItsScriptsFaces) {
+    const struct {
+        const char* language;
+        Script script;
+    } cases[] = {{"en", Script::Latin},          {"de", Script::Latin},          {"pt_BR", Script::Latin},
+                 {"pl", Script::LatinExtended},  {"cs", Script::LatinExtended},  {"tr", Script::LatinExtended},
+                 {"ru", Script::CyrillicGreek},  {"uk", Script::CyrillicGreek},  {"el", Script::CyrillicGreek},
+                 {"zh_CN", Script::Chinese},     {"ja", Script::Japanese},       {"ko", Script::Korean}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ScriptForLanguage(QString::fromLatin1(c.language)), c.script) << c.language;
+
+    const Script before = ScriptInUse();
+    UseScript(Script::Latin);
+    EXPECT_EQ(GameFont("Short Hand", 20.25, true, true).family(), QStringLiteral("Short Hand"));
+    UseScript(Script::CyrillicGreek);
+    EXPECT_EQ(GameFont("Short Hand", 20.25, true, true).family(), QStringLiteral("LXGW WenKai"));
+    EXPECT_EQ(GameFont("Victorian LET", 20.25, true, false).family(), QStringLiteral("Victorian LET"));
+    UseScript(Script::Japanese);
+    const QFont balloon = GameFont("Short Hand", 20.25, true, true);
+    EXPECT_EQ(balloon.family(), QStringLiteral("Yusei Magic"));
+    EXPECT_FALSE(balloon.italic());
+    UseScript(before);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Language.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -83,10 +84,21 @@ TEST_F(LanguageTest, EnglishSaysOneChanceAndTwoChances) {
               QStringLiteral("New game. 2 chances left."));
 }
 
-// Proves that every shipped language has its compiled-in file.
-TEST_F(LanguageTest, EveryShippedLanguageInstallsItself) {
-    for (const char* language : kShippedLanguages)
-        EXPECT_EQ(InstallLanguage(QLocale(QString::fromLatin1(language))), QLatin1String(language));
+// Proves that the program ships exactly the languages translations/LINGUAS
+// lists, the one list a new language is added to, and that each installs.
+TEST_F(LanguageTest, EveryLanguageOfTheListIsShippedAndInstallsItself) {
+    QFile list(QStringLiteral(KIVRA_SOURCE_DIR "/translations/LINGUAS"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList listed;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#')))
+            listed << line.trimmed();
+    QStringList shipped = ShippedLanguages();
+    listed.sort();
+    shipped.sort();
+    EXPECT_EQ(shipped.join(QLatin1Char(' ')).toStdString(), listed.join(QLatin1Char(' ')).toStdString());
+    for (const QString& language : listed)
+        EXPECT_EQ(InstallLanguage(QLocale(language)), language);
 }
 
 } // namespace

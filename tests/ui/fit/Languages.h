@@ -15,8 +15,7 @@ namespace kivra::test {
 
 inline QStringList FitLanguages() {
     QStringList languages{QStringLiteral("en")};
-    for (const char* language : kShippedLanguages)
-        languages << QString::fromLatin1(language);
+    languages << ShippedLanguages();
     return languages;
 }
 

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The KIVRA developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every character of every text is drawn by the face the program maps the
-// control's font to, never by a fallback face that happens to have it: in
-// each language, for the characters each text actually uses; and each face
-// that draws a translated text holds every letter of the shipped languages.
+// Every character of every text is drawn by the face the program's table
+// gives the control's font for the language's script, never by a fallback
+// face that happens to have it: in each language, for the characters each
+// text actually uses; each face that draws a translated text holds every
+// letter of the languages of its script; and where a script's face is not
+// installed, the desktop's own faces still draw every character.
 
 #include "Languages.h"
 #include "QtPrinting.h"
@@ -14,7 +16,9 @@
 #include "platform/Fonts.h"
 
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -24,14 +28,7 @@
 namespace kivra::test {
 namespace {
 
-// The free face that stands in for a layout's font name, or none when the
-// name is not in the table (the desktop's own font of the OK button).
-QString MappedFace(const QFont& font) {
-    for (const platform::FontSubstitution& s : platform::FontSubstitutions())
-        if (font.family() == QLatin1String(s.name))
-            return QString::fromLatin1(s.face);
-    return QString();
-}
+using platform::Script;
 
 QString CodePoint(char32_t c) {
     return QStringLiteral("'%1' U+%2")
@@ -71,8 +68,9 @@ TEST_P(FacesTest, EveryCharacterOfEveryTextIsInTheMappedFace) {
             QStringList unknown;
             for (const TextPlace& place : ShownTexts(window, unknown)) {
                 ++texts;
-                const QString face = QFontInfo(place.font).family();
-                const QString mapped = MappedFace(place.font);
+                // A face installed from two foundries is named with its foundry: "Z003 [urw]".
+                const QString face = QFontInfo(place.font).family().section(QStringLiteral(" ["), 0, 0);
+                const QString mapped = platform::FaceDrawing(place.font);
                 if (!mapped.isEmpty() && face != mapped)
                     faults << QStringLiteral("[%1] %2 \"%3\": font \"%4\" is drawn in %5, not in %6 (%7)")
                                   .arg(GetParam(), place.name, place.text, place.font.family(), face, mapped,
@@ -95,22 +93,51 @@ INSTANTIATE_TEST_SUITE_P(Languages, FacesTest, testing::ValuesIn(FitLanguages().
                              return info.param.toStdString();
                          });
 
-// The letters the shipped languages write with beyond English.
-const char kLanguageLetters[] = "äöüßÄÖÜ"               // German
-                                "éèêàçœÉÈÊÀÇëïîôûÂÎÔÛŒ" // French
-                                "ñ¡¿ÑáíóúÁÍÓÚ"          // Spanish
-                                "àèìòùÌÒÙ"              // Italian
-                                "ëïËÏ"                  // Dutch
-                                "ãõáíóúçâêôÃÕÁÍÓÚÇÂÊÔ"; // Brazilian Portuguese
+// The letters each script's languages write with beyond English, so that
+// any wording a translator picks can be drawn; the per-text check above says
+// which ones are in use. Chinese, Japanese and Korean are checked text by
+// text only: their faces are chosen for holding the whole of their scripts.
+struct ScriptLetters {
+    Script script;
+    const char* language; // one language of the script, to draw the windows in
+    const char* letters;
+};
+const ScriptLetters kScriptLetters[] = {
+    {Script::Latin, "de",
+     "äöüßÄÖÜ"                // German
+     "éèêàçœÉÈÊÀÇëïîôûÂÎÔÛŒ"  // French
+     "ñ¡¿ÑáíóúÁÍÓÚ"           // Spanish
+     "àèìòùÌÒÙ"               // Italian
+     "ëïËÏ"                   // Dutch
+     "ãõáíóúçâêôÃÕÁÍÓÚÇÂÊÔ"}, // Brazilian Portuguese
+    {Script::LatinExtended, "pl",
+     "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"             // Polish
+     "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ" // Czech
+     "çğıöşüÇĞIİÖŞÜ"},                // Turkish
+    {Script::CyrillicGreek, "ru",
+     "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя" // Russian
+     "ҐЄІЇґєії"                                                         // Ukrainian
+     "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώΆΈΉΊΌΎΏϊϋΐΰ"}, // Greek
+};
 
 // The faces of the titles draw the name KIVRA only, which no language
 // translates; the face behind the tall titles has no accented letter at all.
 const char* const kUntranslatedFonts[] = {"Westwood LET", "Highlight LET"};
 
-// Each font a window sets a text in, in each of its styles, holds every
-// letter of the shipped languages, so that any wording a translator picks
-// can be drawn; the per-text check above says which ones are in use.
-TEST(Faces, EachFaceThatDrawsATranslatedTextHoldsEveryLetterOfTheLanguages) {
+class ScriptFacesTest : public testing::TestWithParam<ScriptLetters> {
+protected:
+    void TearDown() override { InstallFitLanguage(QStringLiteral("en")); }
+};
+
+// Each font a window sets a translated text in, in each of its styles, holds
+// every letter of the languages its script draws.
+TEST_P(ScriptFacesTest, EachFaceThatDrawsATranslatedTextHoldsEveryLetterOfItsScript) {
+    const ScriptLetters& script = GetParam();
+    const QString language = QString::fromLatin1(script.language);
+    if (!ShippedLanguages().contains(language))
+        GTEST_SKIP() << script.language << " is not shipped";
+    ASSERT_EQ(InstallFitLanguage(language), language);
+    ASSERT_EQ(platform::ScriptInUse(), script.script);
     std::map<QString, QFont> fonts; // by face and style
     TourTheWindows(
         [&](const QString&, const QWidget& window) {
@@ -125,12 +152,66 @@ TEST(Faces, EachFaceThatDrawsATranslatedTextHoldsEveryLetterOfTheLanguages) {
             }
         },
         [](const QString& fault) { ADD_FAILURE() << fault.toStdString(); });
-    EXPECT_GE(fonts.size(), 7u);
+    EXPECT_GE(fonts.size(), 5u);
     for (const auto& [face, font] : fonts) {
-        const QStringList missing = Missing(font, QString::fromUtf8(kLanguageLetters));
+        const QStringList missing = Missing(font, QString::fromUtf8(script.letters));
         EXPECT_TRUE(missing.isEmpty())
             << face.toStdString() << " lacks " << missing.join(QStringLiteral(", ")).toStdString();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFacesTest, testing::ValuesIn(kScriptLetters),
+                         [](const testing::TestParamInfo<ScriptLetters>& info) {
+                             return std::string(info.param.language);
+                         });
+
+// How many characters of `text` `font`, with every fallback the desktop
+// offers, draws as the empty box of a missing glyph, each run of them named
+// by the face it fell to.
+QStringList Boxes(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QStringList boxes;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const auto count = std::count(glyphs.begin(), glyphs.end(), 0u);
+        if (count > 0)
+            boxes << QStringLiteral("%1 in %2").arg(count).arg(run.rawFont().familyName());
+    }
+    return boxes;
+}
+
+// Without a script's face (a desktop that did not install the recommended
+// packages) the windows keep the layout's Latin face, and every letter it
+// lacks comes from a face of the desktop that has it, never a box. The layout
+// fonts that a script face stands in for are tried in their Latin faces.
+TEST_P(FacesTest, WithoutTheScriptsFacesEveryCharacterIsStillDrawn) {
+    ASSERT_EQ(installed, GetParam()) << "the language did not install";
+    QStringList faults;
+    TourTheWindows(
+        [&](const QString& state, const QWidget& window) {
+            QStringList unknown;
+            for (const TextPlace& place : ShownTexts(window, unknown)) {
+                for (const platform::ScriptFace& row : platform::ScriptFaces()) {
+                    if (row.script != platform::ScriptInUse() ||
+                        place.font.family() != QLatin1String(row.face))
+                        continue;
+                    QFont latin = place.font;
+                    latin.setFamily(QString::fromLatin1(row.name));
+                    const QStringList boxes = Boxes(latin, place.text);
+                    if (!boxes.isEmpty())
+                        faults << QStringLiteral("[%1] %2 \"%3\" in %4: boxes for %5 (%6)")
+                                      .arg(GetParam(), place.name, place.text, QString::fromLatin1(row.name),
+                                           boxes.join(QStringLiteral(", ")), state);
+                }
+            }
+        },
+        [&](const QString& fault) { faults << fault; });
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // The check sees a missing letter: the face behind the tall titles has none
