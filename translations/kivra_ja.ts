@@ -303,7 +303,7 @@ KIVRA は上記の画像なしで続行します。KIVRA をインストール�
     <message>
         <source>No, end the program</source>
         <extracomment>Screen-reader name of the NO button.</extracomment>
-        <translation>いいえ、プログラムを終了</translation>
+        <translation>いえ、プログラムを終了</translation>
     </message>
     <message>
         <source>YES</source>

@@ -303,7 +303,7 @@ KIVRA는 위 그림 없이 계속 실행됩니다. KIVRA를 다시 설치하면 
     <message>
         <source>No, end the program</source>
         <extracomment>Screen-reader name of the NO button.</extracomment>
-        <translation>아니요, 프로그램 종료</translation>
+        <translation>아뇨, 프로그램 종료</translation>
     </message>
     <message>
         <source>YES</source>
