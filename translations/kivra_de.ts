@@ -26,7 +26,7 @@
     <message>
         <source>YOUR SCORE IS %1</source>
         <extracomment>The final score in the entry display: 277 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
-        <translation>DU HAST %1 PUNKTE</translation>
+        <translation>PUNKTE: %1</translation>
     </message>
     <message>
         <source>Invalid Number</source>
@@ -46,14 +46,14 @@
     <message>
         <source>You Lose This Game!!</source>
         <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word wider than 121 px is cut off.</extracomment>
-        <translation>Spiel verloren!!</translation>
+        <translation>Runde verloren!!</translation>
     </message>
     <message numerus="yes">
         <source>Try Again. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Nochmal versuchen. Von %1 bis %2. Noch %n Chance.</numerusform>
-            <numerusform>Nochmal versuchen. Von %1 bis %2. Noch %n Chancen.</numerusform>
+            <numerusform>Nochmal versuchen. Von %1 bis %2. Noch %n Leben.</numerusform>
+            <numerusform>Nochmal versuchen. Von %1 bis %2. Noch %n Leben.</numerusform>
         </translation>
     </message>
     <message>
@@ -65,35 +65,35 @@
         <source>You&apos;re Right. New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was won and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Richtig! Neue Runde. Noch %n Chance.</numerusform>
-            <numerusform>Richtig! Neue Runde. Noch %n Chancen.</numerusform>
+            <numerusform>Richtig! Neue Runde. Noch %n Leben.</numerusform>
+            <numerusform>Richtig! Neue Runde. Noch %n Leben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You Lose This Game!! New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was lost and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Spiel verloren!! Neue Runde. Noch %n Chance.</numerusform>
-            <numerusform>Spiel verloren!! Neue Runde. Noch %n Chancen.</numerusform>
+            <numerusform>Runde verloren!! Neue Runde. Noch %n Leben.</numerusform>
+            <numerusform>Runde verloren!! Neue Runde. Noch %n Leben.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game. %n chances left.</source>
         <extracomment>Spoken by the screen reader after YES; %n is the first round&apos;s chances.</extracomment>
         <translation>
-            <numerusform>Neues Spiel. Noch %n Chance.</numerusform>
-            <numerusform>Neues Spiel. Noch %n Chancen.</numerusform>
+            <numerusform>Neues Spiel. Noch %n Leben.</numerusform>
+            <numerusform>Neues Spiel. Noch %n Leben.</numerusform>
         </translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
-        <translation>WILLST DU NOCH EINMAL SPIELEN? Deine Punktzahl ist leer. Ja oder Nein.</translation>
+        <translation>WILLST DU NOCH EINMAL SPIELEN? Keine Punktzahl. Ja oder Nein.</translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
-        <translation>WILLST DU NOCH EINMAL SPIELEN? Du hast %1 Punkte. Ja oder Nein.</translation>
+        <translation>WILLST DU NOCH EINMAL SPIELEN? Deine Punktzahl: %1. Ja oder Nein.</translation>
     </message>
     <message>
         <source>cleared</source>
@@ -104,8 +104,8 @@
         <source>Game opened. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a saved game was opened. %1 and %2 are the ends of the range (included), %n the chances left.</extracomment>
         <translation>
-            <numerusform>Spiel geöffnet. Von %1 bis %2. Noch %n Chance.</numerusform>
-            <numerusform>Spiel geöffnet. Von %1 bis %2. Noch %n Chancen.</numerusform>
+            <numerusform>Spiel geöffnet. Von %1 bis %2. Noch %n Leben.</numerusform>
+            <numerusform>Spiel geöffnet. Von %1 bis %2. Noch %n Leben.</numerusform>
         </translation>
     </message>
     <message>
@@ -129,7 +129,7 @@
     <message>
         <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
         <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
-        <translation>KIVRA konnte das Spiel nicht in %1 speichern: Das ist keine normale Datei, also kann sie nicht durch ein gespeichertes Spiel ersetzt werden.</translation>
+        <translation>KIVRA konnte das Spiel nicht in %1 speichern: Es ist keine reguläre Datei und kann daher nicht durch einen Spielstand ersetzt werden.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: it is write-protected.</source>
@@ -149,40 +149,40 @@
     <message>
         <source>KIVRA could not open the saved game %1: %2.</source>
         <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
-        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen: %2.</translation>
+        <translation>KIVRA konnte den Spielstand %1 nicht öffnen: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
         <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
-        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen: Das ist ein Ordner, kein gespeichertes Spiel.</translation>
+        <translation>KIVRA konnte den Spielstand %1 nicht öffnen: Das ist ein Ordner, kein Spielstand.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
         <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
-        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen: Das ist keine normale Datei, also kann es kein gespeichertes Spiel sein.</translation>
+        <translation>KIVRA konnte den Spielstand %1 nicht öffnen: Es ist keine reguläre Datei und kann daher kein Spielstand sein.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1. %2</source>
         <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
-        <translation>KIVRA konnte das gespeicherte Spiel %1 nicht öffnen. %2</translation>
+        <translation>KIVRA konnte den Spielstand %1 nicht öffnen. %2</translation>
     </message>
     <message>
         <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
-        <translation>Die Datei ist leer, aber ein gespeichertes KIVRA-Spiel hat 7 Zeilen.</translation>
+        <translation>Die Datei ist leer, aber ein KIVRA-Spielstand hat 7 Zeilen.</translation>
     </message>
     <message numerus="yes">
         <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
         <translation>
-            <numerusform>Die Datei hat nur %n Zeile, aber ein gespeichertes KIVRA-Spiel hat 7 Zeilen.</numerusform>
-            <numerusform>Die Datei hat nur %n Zeilen, aber ein gespeichertes KIVRA-Spiel hat 7 Zeilen.</numerusform>
+            <numerusform>Die Datei hat nur %n Zeile, aber ein KIVRA-Spielstand hat 7 Zeilen.</numerusform>
+            <numerusform>Die Datei hat nur %n Zeilen, aber ein KIVRA-Spielstand hat 7 Zeilen.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
-        <translation>Die Datei sieht nicht wie ein gespeichertes KIVRA-Spiel aus: Zeile %1 ist länger als %2 Zeichen.</translation>
+        <translation>Die Datei sieht nicht wie ein KIVRA-Spielstand aus: Zeile %1 ist länger als %2 Zeichen.</translation>
     </message>
     <message>
         <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
@@ -197,7 +197,7 @@
     <message>
         <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
-        <translation>Zeile %1 enthält %2, muss aber eine Zahl wie 40 sein oder leer.</translation>
+        <translation>Zeile %1 enthält %2, muss aber leer sein oder eine Zahl wie 40 enthalten.</translation>
     </message>
     <message>
         <source>Line %1 is empty, but it must be a number such as 100.</source>
@@ -225,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>WÄHLE  STUFE :</translation>
+        <translation>STUFE WÄHLEN:</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -283,10 +283,10 @@ KIVRA goes on without these pictures. Installing KIVRA again puts the missing fi
         <translation>
             <numerusform>%1
 
-KIVRA läuft ohne dieses Bild weiter. KIVRA neu zu installieren bringt die fehlenden Dateien zurück.</numerusform>
+KIVRA läuft ohne dieses Bild weiter. Eine Neuinstallation von KIVRA stellt die fehlende Datei wieder her.</numerusform>
             <numerusform>%1
 
-KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehlenden Dateien zurück.</numerusform>
+KIVRA läuft ohne diese Bilder weiter. Eine Neuinstallation von KIVRA stellt die fehlenden Dateien wieder her.</numerusform>
         </translation>
     </message>
     <message>
@@ -362,7 +362,7 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>Open a saved game</source>
         <extracomment>Screen-reader name of the OPEN button.</extracomment>
-        <translation>Gespeichertes Spiel öffnen</translation>
+        <translation>Spielstand öffnen</translation>
     </message>
     <message>
         <source>Sad face</source>
@@ -377,12 +377,12 @@ KIVRA läuft ohne diese Bilder weiter. KIVRA neu zu installieren bringt die fehl
     <message>
         <source>CHANCES</source>
         <extracomment>Caption above the chances display: 129x25 px, Small Fonts 15.75 pt bold italic, one line (a second line is cut off).</extracomment>
-        <translation>CHANCEN</translation>
+        <translation>LEBEN</translation>
     </message>
     <message>
         <source>Chances left</source>
         <extracomment>Screen-reader description of the chances display.</extracomment>
-        <translation>Verbleibende Chancen</translation>
+        <translation>Verbleibende Leben</translation>
     </message>
     <message>
         <source>The number keyed in</source>

@@ -21,7 +21,7 @@
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
         <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
-        <translation> ¿QUIERES JUGAR OTRA VEZ?</translation>
+        <translation> ¿OTRA PARTIDA?</translation>
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Try Again</source>
         <extracomment>The host&apos;s answer in the speech balloon to a miss: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation>Otra vez</translation>
+        <translation>Prueba otra vez</translation>
     </message>
     <message>
         <source>You&apos;re Right</source>
@@ -52,14 +52,14 @@
         <source>Try Again. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Otra vez. De %1 a %2. Te queda %n intento.</numerusform>
-            <numerusform>Otra vez. De %1 a %2. Te quedan %n intentos.</numerusform>
+            <numerusform>Prueba otra vez. De %1 a %2. Te queda %n intento.</numerusform>
+            <numerusform>Prueba otra vez. De %1 a %2. Te quedan %n intentos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation>Número no válido. El número debe ir de %1 a %2.</translation>
+        <translation>Número no válido. El número debe estar entre %1 y %2.</translation>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -88,12 +88,12 @@
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
-        <translation>¿QUIERES JUGAR OTRA VEZ? Tu puntuación está vacía. Sí o No.</translation>
+        <translation>¿OTRA PARTIDA? Tu puntuación está vacía. Sí o No.</translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
-        <translation>¿QUIERES JUGAR OTRA VEZ? Tu puntuación es %1. Sí o No.</translation>
+        <translation>¿OTRA PARTIDA? Tu puntuación es %1. Sí o No.</translation>
     </message>
     <message>
         <source>cleared</source>
@@ -225,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>ELIGE  NIVEL :</translation>
+        <translation>ELIGE UN NIVEL:</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -392,7 +392,7 @@ KIVRA sigue sin estas imágenes. Instalar KIVRA de nuevo repone los archivos que
     <message>
         <source>The range of the hidden number</source>
         <extracomment>Screen-reader description of the range display.</extracomment>
-        <translation>El rango del número oculto</translation>
+        <translation>El intervalo del número oculto</translation>
     </message>
     <message>
         <source>What the host says</source>

@@ -6,17 +6,17 @@
     <message>
         <source>     FROM 1 TO 100</source>
         <extracomment>Range display at start-up, before the first round: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
-        <translation>     DE 1 A 100</translation>
+        <translation>     ENTRE 1 ET 100</translation>
     </message>
     <message>
         <source>FROM  %1  TO  %2</source>
         <extracomment>Range display during play: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
-        <translation>DE  %1  A  %2</translation>
+        <translation>ENTRE  %1  ET  %2</translation>
     </message>
     <message>
         <source>FROM %1 TO %2</source>
         <extracomment>Range display just after a saved game was opened: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
-        <translation>DE %1 A %2</translation>
+        <translation>ENTRE %1 ET %2</translation>
     </message>
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
@@ -59,7 +59,7 @@
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation>Nombre invalide. Le nombre doit aller de %1 à %2.</translation>
+        <translation>Nombre invalide. Le nombre doit être compris entre %1 et %2.</translation>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
         <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
-        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1&#xa0;: %2. Le fichier inachevé %3 n&apos;a pas pu être supprimé (%4)&#xa0;; il ne contient rien d&apos;utile et peut être effacé.</translation>
+        <translation>KIVRA n&apos;a pas pu enregistrer la partie dans %1&#xa0;: %2. Le fichier incomplet %3 n&apos;a pas pu être supprimé (%4)&#xa0;; il ne contient rien d&apos;utile et peut être effacé.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: %2.</source>
@@ -225,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>CHOIX  NIVEAU :</translation>
+        <translation>NIVEAU DE JEU&#xa0;:</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -292,7 +292,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Changer niveau</translation>
+        <translation>Changer de niveau</translation>
     </message>
     <message>
         <source>Change the level</source>
@@ -347,7 +347,7 @@ KIVRA continue sans ces images. Réinstaller KIVRA remet en place les fichiers m
     <message>
         <source>SAVE</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Sauver</translation>
+        <translation>Enregis&#xad;trer</translation>
     </message>
     <message>
         <source>Save the game</source>

@@ -59,7 +59,7 @@
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation>Numero non valido. Il numero deve andare da %1 a %2.</translation>
+        <translation>Numero non valido. Il numero deve essere compreso tra %1 e %2.</translation>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -119,7 +119,7 @@
     <message>
         <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
         <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
-        <translation>KIVRA non ha potuto salvare la partita in %1: %2. Il file incompleto %3 non è stato rimosso (%4); non contiene nulla di utile e si può eliminare.</translation>
+        <translation>KIVRA non ha potuto salvare la partita in %1: %2. Non è stato possibile rimuovere il file incompleto %3 (%4); non contiene nulla di utile e si può eliminare.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: %2.</source>
@@ -225,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>DIFFICOLTÀ :</translation>
+        <translation>DIFFICOLTÀ:</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -337,7 +337,7 @@ KIVRA continua senza queste immagini. Reinstallare KIVRA rimette a posto i file 
     <message>
         <source>EXIT</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>ESCI</translation>
+        <translation>Esci</translation>
     </message>
     <message>
         <source>Exit the game</source>
@@ -347,7 +347,7 @@ KIVRA continua senza queste immagini. Reinstallare KIVRA rimette a posto i file 
     <message>
         <source>SAVE</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>SALVA</translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Save the game</source>
@@ -357,7 +357,7 @@ KIVRA continua senza queste immagini. Reinstallare KIVRA rimette a posto i file 
     <message>
         <source>OPEN</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>APRI</translation>
+        <translation>Apri</translation>
     </message>
     <message>
         <source>Open a saved game</source>

@@ -59,7 +59,7 @@
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation>Ongeldig getal. Het getal moet van %1 tot %2 gaan.</translation>
+        <translation>Ongeldig getal. Het getal moet van %1 tot en met %2 zijn.</translation>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -134,7 +134,7 @@
     <message>
         <source>KIVRA could not save the game to %1: it is write-protected.</source>
         <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
-        <translation>KIVRA kon het spel niet opslaan in %1: het is tegen schrijven beveiligd.</translation>
+        <translation>KIVRA kon het spel niet opslaan in %1: het bestand is schrijfbeveiligd.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
@@ -225,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>KIES  LEVEL :</translation>
+        <translation>KIES EEN LEVEL:</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -297,12 +297,12 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>Change the level</source>
         <extracomment>Screen-reader name of the Change LEVEL button.</extracomment>
-        <translation>Het level wijzigen</translation>
+        <translation>Level wijzigen</translation>
     </message>
     <message>
         <source>Submit the number</source>
         <extracomment>Screen-reader name of the submit button, a picture with no text.</extracomment>
-        <translation>Het getal insturen</translation>
+        <translation>Getal invoeren</translation>
     </message>
     <message>
         <source>NO</source>
@@ -332,17 +332,17 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>Delete the number</source>
         <extracomment>Screen-reader name of the DEL button.</extracomment>
-        <translation>Het getal wissen</translation>
+        <translation>Getal wissen</translation>
     </message>
     <message>
         <source>EXIT</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Stoppen</translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <source>Exit the game</source>
         <extracomment>Screen-reader name of the EXIT button.</extracomment>
-        <translation>Het spel verlaten</translation>
+        <translation>Spel afsluiten</translation>
     </message>
     <message>
         <source>SAVE</source>
@@ -352,7 +352,7 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>Save the game</source>
         <extracomment>Screen-reader name of the SAVE button.</extracomment>
-        <translation>Het spel opslaan</translation>
+        <translation>Spel opslaan</translation>
     </message>
     <message>
         <source>OPEN</source>
@@ -362,7 +362,7 @@ KIVRA gaat verder zonder deze afbeeldingen. KIVRA opnieuw installeren zet de ont
     <message>
         <source>Open a saved game</source>
         <extracomment>Screen-reader name of the OPEN button.</extracomment>
-        <translation>Een opgeslagen spel openen</translation>
+        <translation>Opgeslagen spel openen</translation>
     </message>
     <message>
         <source>Sad face</source>

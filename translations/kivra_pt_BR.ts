@@ -59,7 +59,7 @@
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation>Número inválido. O número deve ir de %1 a %2.</translation>
+        <translation>Número inválido. O número deve estar entre %1 e %2.</translation>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -144,7 +144,7 @@
     <message>
         <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
         <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
-        <translation>O jogo foi salvo em %1, mas o sistema não conseguiu confirmar que ele está seguro no disco: %2.</translation>
+        <translation>O jogo foi salvo em %1, mas o sistema não conseguiu confirmar que ele esteja gravado com segurança no disco: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: %2.</source>
@@ -225,7 +225,7 @@
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation>NÍVEL  DE JOGO :</translation>
+        <translation>NÍVEL DE JOGO:</translation>
     </message>
     <message>
         <source>10 chances</source>
@@ -292,7 +292,7 @@ O KIVRA continua sem estas imagens. Instalar o KIVRA de novo repõe os arquivos 
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>Mudar NÍVEL</translation>
+        <translation>MUDAR NÍVEL</translation>
     </message>
     <message>
         <source>Change the level</source>

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Choice{"de_DE", "de", "Nochmal versuchen", "&Ja"}, Choice{"de_AT", "de", "Nochmal versuchen", "&Ja"},
         Choice{"fr_FR", "fr", "Essaie encore", "&Oui"}, Choice{"fr_CA", "fr", "Essaie encore", "&Oui"},
-        Choice{"es_ES", "es", "Otra vez", "&Sí"}, Choice{"it_IT", "it", "Riprova", "&Sì"},
+        Choice{"es_ES", "es", "Prueba otra vez", "&Sí"}, Choice{"it_IT", "it", "Riprova", "&Sì"},
         Choice{"nl_BE", "nl", "Probeer opnieuw", "&Ja"}, Choice{"pt_BR", "pt_BR", "Tente de novo", "&Sim"},
         Choice{"pt_PT", "en", "Try Again", "&Yes"}, Choice{"en_GB", "en", "Try Again", "&Yes"},
         Choice{"pl_PL", "en", "Try Again", "&Yes"}, Choice{"C", "en", "Try Again", "&Yes"}),

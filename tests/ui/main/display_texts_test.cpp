@@ -46,9 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         Counted{"C", 0, "New game. 0 chances left.", "Try Again. From 12 to 57. 0 chances left."},
         Counted{"C", -1, "New game. -1 chances left.", "Try Again. From 12 to 57. -1 chances left."},
         Counted{"C", 5, "New game. 5 chances left.", "Try Again. From 12 to 57. 5 chances left."},
-        Counted{"de", 1, "Neues Spiel. Noch 1 Chance.", "Nochmal versuchen. Von 12 bis 57. Noch 1 Chance."},
-        Counted{"de", -3, "Neues Spiel. Noch -3 Chancen.",
-                "Nochmal versuchen. Von 12 bis 57. Noch -3 Chancen."},
+        Counted{"nl", 1, "Nieuw spel. Nog 1 kans.", "Probeer opnieuw. Van 12 tot 57. Nog 1 kans."},
+        Counted{"nl", -3, "Nieuw spel. Nog -3 kansen.", "Probeer opnieuw. Van 12 tot 57. Nog -3 kansen."},
         Counted{"fr", 0, "Nouvelle partie. Il te reste 0 chance.",
                 "Essaie encore. De 12 à 57. Il te reste 0 chance."}),
     [](const ::testing::TestParamInfo<Counted>& info) {

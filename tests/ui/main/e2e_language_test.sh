@@ -63,14 +63,14 @@ echo "-- the program starts in German"
 APP_PID=$!
 
 expect_in_tree "locale|de_DE"
-expect_in_tree "label|WÄHLE  STUFE :|"
+expect_in_tree "label|STUFE WÄHLEN:|"
 expect_in_tree "radio button|STUFE 1, 10 Leben|"
 
 echo "-- OK in the level window"
 # The level window's OK..., inside the level window at 3045, 900 twips.
 click_twips $((3045 + 1680)) $((900 + 3240)) 1215 495
-expect_in_tree "push button|Gespeichertes Spiel öffnen|"
-expect_in_tree "label|CHANCEN|"
+expect_in_tree "push button|Spielstand öffnen|"
+expect_in_tree "label|LEBEN|"
 expect_in_tree "label|     VON 1 BIS 100|Der Bereich der versteckten Zahl"
 
 echo "-- 5, 0 and submit: a miss"
@@ -81,6 +81,6 @@ expect_in_tree "label|50|Die eingegebene Zahl"
 click_twips 5640 6840 3495 1455
 expect_in_tree "label|Nochmal versuchen|Was der Spielleiter sagt"
 expect_in_tree "label|VON  0  BIS  50|Der Bereich der versteckten Zahl"
-expect_in_tree "notification|Nochmal versuchen. Von 0 bis 50. Noch 9 Chancen.|"
+expect_in_tree "notification|Nochmal versuchen. Von 0 bis 50. Noch 9 Leben.|"
 
 echo "PASS: the program speaks German"
