@@ -47,6 +47,11 @@ constexpr std::array kSubstitutions{
 // language; the rounded YES and NO MotoyaLMaru and NanumSquareRound, and in
 // Chinese, which has no rounded face in Debian, WenQuanYi Micro Hei; the
 // small sans Noto Sans CJK. Chinese, Japanese and Korean have no italics.
+// Noto's CJK faces set their lines far apart (about 1.45 of the size, against
+// about 1.15 for the Latin faces), so at the layout's size the bottom of a
+// one-line display's text falls below its box; they draw a size smaller.
+constexpr double kTallLines = 0.8;
+
 constexpr std::array kScriptFaces{
     ScriptFace{"Smudger LET", Script::LatinExtended, "eurofurence", "fonts-eurofurence"},
 
@@ -54,29 +59,29 @@ constexpr std::array kScriptFaces{
     ScriptFace{"Flat Brush", Script::CyrillicGreek, "Z003", "fonts-urw-base35"},
     ScriptFace{"Short Hand", Script::CyrillicGreek, "LXGW WenKai", "fonts-lxgw-wenkai"},
 
-    ScriptFace{"Times New Roman", Script::Chinese, "Noto Serif CJK SC", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Times New Roman", Script::Chinese, "Noto Serif CJK SC", "fonts-noto-cjk", kTallLines, false},
     ScriptFace{"Smudger LET", Script::Chinese, "LXGW WenKai", "fonts-lxgw-wenkai", 1.0, false},
     ScriptFace{"Flat Brush", Script::Chinese, "AR PL UKai CN", "fonts-arphic-ukai", 1.0, false},
-    ScriptFace{"Victorian LET", Script::Chinese, "Noto Serif CJK SC", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Chinese, "Noto Serif CJK SC", "fonts-noto-cjk", kTallLines, false},
     ScriptFace{"Short Hand", Script::Chinese, "LXGW WenKai", "fonts-lxgw-wenkai", 1.0, false},
     ScriptFace{"Pump Demi Bold LET", Script::Chinese, "WenQuanYi Micro Hei", "fonts-wqy-microhei", 1.0, false},
-    ScriptFace{"Small Fonts", Script::Chinese, "Noto Sans CJK SC", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Chinese, "Noto Sans CJK SC", "fonts-noto-cjk", kTallLines, false},
 
-    ScriptFace{"Times New Roman", Script::Japanese, "Noto Serif CJK JP", "fonts-noto-cjk", 1.0, false},
-    ScriptFace{"Smudger LET", Script::Japanese, "Rampart One", "fonts-rampart", 1.0, false},
+    ScriptFace{"Times New Roman", Script::Japanese, "Noto Serif CJK JP", "fonts-noto-cjk", kTallLines, false},
+    ScriptFace{"Smudger LET", Script::Japanese, "Rampart One", "fonts-rampart", 0.9, false},
     ScriptFace{"Flat Brush", Script::Japanese, "KouzanBrushFont", "fonts-kouzan-mouhitsu", 1.0, false},
-    ScriptFace{"Victorian LET", Script::Japanese, "Noto Serif CJK JP", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Japanese, "Noto Serif CJK JP", "fonts-noto-cjk", kTallLines, false},
     ScriptFace{"Short Hand", Script::Japanese, "Yusei Magic", "fonts-yusei-magic", 1.0, false},
     ScriptFace{"Pump Demi Bold LET", Script::Japanese, "MotoyaLMaru", "fonts-motoya-l-maruberi", 1.0, false},
-    ScriptFace{"Small Fonts", Script::Japanese, "Noto Sans CJK JP", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Japanese, "Noto Sans CJK JP", "fonts-noto-cjk", kTallLines, false},
 
-    ScriptFace{"Times New Roman", Script::Korean, "Noto Serif CJK KR", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Times New Roman", Script::Korean, "Noto Serif CJK KR", "fonts-noto-cjk", kTallLines, false},
     ScriptFace{"Smudger LET", Script::Korean, "Nanum Pen Script", "fonts-nanum-extra", 1.0, false},
     ScriptFace{"Flat Brush", Script::Korean, "Nanum Brush Script", "fonts-nanum-extra", 1.0, false},
-    ScriptFace{"Victorian LET", Script::Korean, "Noto Serif CJK KR", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Korean, "Noto Serif CJK KR", "fonts-noto-cjk", kTallLines, false},
     ScriptFace{"Short Hand", Script::Korean, "Nanum Pen Script", "fonts-nanum-extra", 1.0, false},
     ScriptFace{"Pump Demi Bold LET", Script::Korean, "NanumSquareRound", "fonts-nanum", 1.0, false},
-    ScriptFace{"Small Fonts", Script::Korean, "Noto Sans CJK KR", "fonts-noto-cjk", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Korean, "Noto Sans CJK KR", "fonts-noto-cjk", kTallLines, false},
 };
 
 Script& CurrentScript() {

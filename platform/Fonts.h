@@ -36,7 +36,10 @@ struct ScriptFace {
     Script script;
     const char* face;
     const char* package;
-    double pointScale = 1.0; // a face that draws larger than its Latin neighbour gets smaller
+    // A face that draws larger than its Latin neighbour gets smaller. Only
+    // for fonts whose size the windows never change in play: the balloon's
+    // and the entry display's faces keep 1.
+    double pointScale = 1.0;
     bool italic = true;      // false: the script has no italics, and a slanted copy would be a fault
 };
 

@@ -52,6 +52,25 @@ QStringList Missing(const QFont& font, const QString& text) {
     return missing;
 }
 
+// How many characters of `text` `font`, with every fallback the desktop
+// offers, draws as the empty box of a missing glyph, each run of them named
+// by the face it fell to.
+QStringList Boxes(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QStringList boxes;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const auto count = std::count(glyphs.begin(), glyphs.end(), 0u);
+        if (count > 0)
+            boxes << QStringLiteral("%1 in %2").arg(count).arg(run.rawFont().familyName());
+    }
+    return boxes;
+}
+
 class FacesTest : public testing::TestWithParam<QString> {
 protected:
     void SetUp() override { installed = InstallFitLanguage(GetParam()); }
@@ -75,7 +94,10 @@ TEST_P(FacesTest, EveryCharacterOfEveryTextIsInTheMappedFace) {
                     faults << QStringLiteral("[%1] %2 \"%3\": font \"%4\" is drawn in %5, not in %6 (%7)")
                                   .arg(GetParam(), place.name, place.text, place.font.family(), face, mapped,
                                        state);
-                const QStringList missing = Missing(place.font, place.text);
+                // The desktop's own font (the level window's OK) is the
+                // desktop's to complete from its other faces.
+                const QStringList missing =
+                    mapped.isEmpty() ? Boxes(place.font, place.text) : Missing(place.font, place.text);
                 if (!missing.isEmpty())
                     faults << QStringLiteral("[%1] %2 \"%3\": %4 lacks %5 (%6)")
                                   .arg(GetParam(), place.name, place.text, face,
@@ -164,25 +186,6 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ScriptFacesTest, testing::ValuesIn(kScriptLett
                          [](const testing::TestParamInfo<ScriptLetters>& info) {
                              return std::string(info.param.language);
                          });
-
-// How many characters of `text` `font`, with every fallback the desktop
-// offers, draws as the empty box of a missing glyph, each run of them named
-// by the face it fell to.
-QStringList Boxes(const QFont& font, const QString& text) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    while (layout.createLine().isValid()) {
-    }
-    layout.endLayout();
-    QStringList boxes;
-    for (const QGlyphRun& run : layout.glyphRuns()) {
-        const QList<quint32> glyphs = run.glyphIndexes();
-        const auto count = std::count(glyphs.begin(), glyphs.end(), 0u);
-        if (count > 0)
-            boxes << QStringLiteral("%1 in %2").arg(count).arg(run.rawFont().familyName());
-    }
-    return boxes;
-}
 
 // Without a script's face (a desktop that did not install the recommended
 // packages) the windows keep the layout's Latin face, and every letter it
