@@ -10,6 +10,7 @@
             <numerusform>Try Again. From %1 to %2. %n chance left.</numerusform>
             <numerusform>Try Again. From %1 to %2. %n chances left.</numerusform>
         </translation>
+        <extra-begins-with>Try Again</extra-begins-with>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -18,6 +19,7 @@
             <numerusform>You&apos;re Right. New round. %n chance left.</numerusform>
             <numerusform>You&apos;re Right. New round. %n chances left.</numerusform>
         </translation>
+        <extra-begins-with>You&apos;re Right</extra-begins-with>
     </message>
     <message numerus="yes">
         <source>You Lose This Game!! New round. %n chances left.</source>

@@ -12,9 +12,15 @@ quietly shows the English. This fails instead, naming each fault:
     vanished), or with an empty plural form;
   - a translation that lost or added a placeholder (%1, %2, %n, ...), or
     lost a number the English has (the 7 lines of a saved game, -32768);
-  - a translation that lost a blank its translator comment asks to keep:
-    "leading blank" keeps the blanks at the start, "on each side of each
-    number" keeps the blanks on both sides of every placeholder;
+  - a translation that lost a blank the source marks to keep, with lupdate's
+    meta string "//~ keep-blanks" (<extra-keep-blanks> in the .ts file):
+    "leading" keeps the blanks at the start, "around-numbers" the blanks on
+    both sides of every placeholder and number;
+  - a spoken line marked "//~ begins-with <English text>" that does not
+    begin with that text's translation in the same language (the balloon's
+    answer, which a screen reader's listener hears first);
+  - a plural text with fewer or more forms than Qt gives the language
+    (with --lupdate, which knows the forms of each language);
   - kivra_en.ts, the English plural forms, with a plural form missing;
   - with --lupdate, a .ts file that does not hold exactly the texts the
     sources have now (run the update_translations target).
@@ -58,12 +64,17 @@ def leading_blanks(text):
     return text[: len(text) - len(text.lstrip(" "))]
 
 
-def blanks_round_placeholders(text):
-    """Each placeholder with the blanks just before and after it."""
-    return sorted(re.findall(r"( *)(%(?:L?n|\d{1,2}))( *)", text), key=lambda m: m[1])
+def blanks_round_numbers(text):
+    """Each placeholder and number with the blanks just before and after it."""
+    return sorted(re.findall(r"( *)(%(?:L?n|\d{1,2})|(?<![%\d])\d+)( *)", text), key=lambda m: m[1])
 
 
-def check_message(key, message, english_plurals):
+def rules(message, tag):
+    """The words of a meta string lupdate wrote as <extra-TAG>."""
+    return (message.findtext(f"extra-{tag}", "") or "").split()
+
+
+def check_message(key, message, english_plurals, messages=None):
     context, source, _ = key
     where = f"{context}: {source!r}"
     faults = []
@@ -78,10 +89,16 @@ def check_message(key, message, english_plurals):
     if not texts or any(not t for t in texts):
         faults.append(f"{where}: empty translation")
         return faults
-    comment = " ".join(
-        (message.findtext(tag, "") or "") for tag in ("extracomment", "translatorcomment")
-    ).replace("\n", " ")
-    comment = re.sub(r"\s+", " ", comment)
+    keep = rules(message, "keep-blanks")
+    unknown = set(keep) - {"leading", "around-numbers"}
+    if unknown:
+        faults.append(f"{where}: unknown keep-blanks rule {sorted(unknown)}")
+    opening = None
+    begins_with = (message.findtext("extra-begins-with", "") or "").strip()
+    if begins_with and messages is not None:
+        opening = opening_text(messages, begins_with)
+        if opening is None:
+            faults.append(f"{where}: begins with {begins_with!r}, which is no text of the file")
     wanted = sorted(PLACEHOLDER.findall(source))
     for text in texts:
         got = sorted(PLACEHOLDER.findall(text))
@@ -90,13 +107,37 @@ def check_message(key, message, english_plurals):
         for number in NUMBER.findall(source):
             if number not in NUMBER.findall(text):
                 faults.append(f"{where}: lost the number {number} in {text!r}")
-        if "leading blank" in comment and leading_blanks(text) != leading_blanks(source):
+        if "leading" in keep and leading_blanks(text) != leading_blanks(source):
             faults.append(f"{where}: lost the leading blanks in {text!r}")
-        if "on each side of each number" in comment and blanks_round_placeholders(
-            text
-        ) != blanks_round_placeholders(source):
+        if "around-numbers" in keep and blanks_round_numbers(text) != blanks_round_numbers(source):
             faults.append(f"{where}: lost the blanks around the numbers in {text!r}")
+        if opening and not text.startswith(opening):
+            faults.append(f"{where}: {text!r} does not begin with the balloon's {opening!r}")
     return faults
+
+
+def opening_text(messages, english):
+    """The translation, without its leading blanks, of the text whose English
+    is `english` (leading blanks aside), or None when the file has no such text."""
+    for (_, source, _), message in messages.items():
+        if source.strip() == english and message.get("numerus") != "yes":
+            _, texts = forms(message)
+            return texts[0].strip() if texts and texts[0].strip() else None
+    return None
+
+
+def plural_forms(lupdate, language, cache={}):
+    """How many plural forms Qt gives `language`, from a .ts that lupdate makes for it."""
+    if language not in cache:
+        with tempfile.TemporaryDirectory() as folder:
+            source = os.path.join(folder, "one.cpp")
+            with open(source, "w", encoding="utf-8") as f:
+                f.write('QT_TRANSLATE_N_NOOP("C", "%n things");\n')
+            ts = os.path.join(folder, "one.ts")
+            subprocess.run([lupdate, "-silent", source, "-ts", ts, "-target-language", language], check=True)
+            message = next(iter(read_messages(ts).values()))
+            cache[language] = len(message.find("translation").findall("numerusform"))
+    return cache[language]
 
 
 def current_texts(lupdate, sources_file):
@@ -134,7 +175,13 @@ def main():
                 if (m.find("translation") is None
                     or m.find("translation").get("type") not in ("obsolete", "vanished"))}
         for key, message in messages.items():
-            faults += [f"{name}: {f}" for f in check_message(key, message, english)]
+            faults += [f"{name}: {f}" for f in check_message(key, message, english, None if english else messages)]
+            if args.lupdate and message.get("numerus") == "yes" and key in live:
+                _, texts = forms(message)
+                needed = plural_forms(args.lupdate, language)
+                if len(texts) != needed:
+                    faults.append(f"{name}: {key[0]}: {key[1]!r} has {len(texts)} plural forms, "
+                                  f"Qt gives {language} {needed}")
         if now is not None:
             # English holds the texts with plural forms, every other language all.
             expected = {k for k, numerus in now.items() if numerus or not english}

@@ -43,6 +43,7 @@ QString StartingRangeText() {
     //: Range display at start-up, before the first round: 277 px at Victorian
     //: LET 20.25 pt bold, one line, no accented capitals (their accents are cut). The five leading blanks and
     //: the single blanks around the numbers are the display's own look; keep them.
+    //~ keep-blanks leading around-numbers
     return QCoreApplication::translate("DisplayTexts", "     FROM 1 TO 100");
 }
 
@@ -52,6 +53,7 @@ QString PlayRange(const QString& low, const QString& high) {
     //: Range display during play: 277 px at Victorian LET 20.25 pt bold, one
     //: line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper (widest
     //: in play "FROM  99  TO  100"). Keep the TWO blanks on each side of each number.
+    //~ keep-blanks around-numbers
     return QCoreApplication::translate("DisplayTexts", "FROM  %1  TO  %2").arg(low, high);
 }
 
@@ -69,6 +71,7 @@ QString OpenedRangeText(const GameState& game) {
     //: Range display just after a saved game was opened: 277 px at Victorian
     //: LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the
     //: upper. Keep the ONE blank on each side of each number: it differs from play on purpose.
+    //~ keep-blanks around-numbers
     return QCoreApplication::translate("DisplayTexts", "FROM %1 TO %2").arg(Low(game), High(game));
 }
 
@@ -84,6 +87,7 @@ QString QuestionText() {
     //: The host's question in the speech balloon at the end of a game: 117x109
     //: px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a
     //: fifth round's end), wraps at blanks. Keep the leading blank.
+    //~ keep-blanks leading
     return QCoreApplication::translate("DisplayTexts", " DO YOU WANT TO DEAL AGAIN?");
 }
 
@@ -123,6 +127,7 @@ QString LoseText() {
 QString MissSpeech(const GameState& game) {
     //: Spoken by the screen reader after a miss. %1 and %2 are the ends of the
     //: range (included), %n the chances left. Begins with the balloon's answer.
+    //~ begins-with Try Again
     return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "Try Again. From %1 to %2. %n chances left."),
                        ChancesLeft(game))
         .arg(Low(game), High(game));
@@ -131,6 +136,7 @@ QString MissSpeech(const GameState& game) {
 QString OutOfRangeSpeech(const GameState& game) {
     //: Spoken by the screen reader after a number outside the range. %1 and %2
     //: are the ends of the range (included). Begins with the balloon's answer.
+    //~ begins-with Invalid Number
     return QCoreApplication::translate("DisplayTexts", "Invalid Number. The number must be from %1 to %2.")
         .arg(Low(game), High(game));
 }
@@ -140,6 +146,8 @@ QString NextRoundSpeech(RoundEnd end, const GameState& game) {
     if (end == RoundEnd::Won) {
         //: Spoken by the screen reader when a round was won and the next begins;
         //: %n is the new round's chances. Begins with the balloon's answer.
+    //~ begins-with You Lose This Game!!
+        //~ begins-with You're Right
         return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "You're Right. New round. %n chances left."),
                            chances);
     }
@@ -161,11 +169,13 @@ QString PromptSpeech(const GameState& game) {
     if (score.isEmpty()) {
         //: Spoken by the screen reader at the end of a game whose score, read from
         //: an edited saved game, is empty. Begins with the balloon's question.
+        //~ begins-with  DO YOU WANT TO DEAL AGAIN?
         return QCoreApplication::translate("DisplayTexts",
                                            "DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.");
     }
     //: Spoken by the screen reader at the end of a game; %1 is the score. Begins
     //: with the balloon's question and ends with the two buttons' captions.
+    //~ begins-with  DO YOU WANT TO DEAL AGAIN?
     return QCoreApplication::translate("DisplayTexts",
                                        "DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.")
         .arg(score);

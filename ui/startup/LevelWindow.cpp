@@ -101,10 +101,12 @@ LevelWindow::LevelWindow(platform::Services& services, std::function<void()> app
     //: Chances beside the option LEVEL 2: 73 px, Times New Roman 12 pt italic,
     //: one line; letters that reach below the line (g, j, p, q, y) are cut.
     //: The leading blank lines the 8 up under the 10 above it.
+    //~ keep-blanks leading
     const QString eight = QCoreApplication::translate("LevelWindow", " 8 chances");
     //: Chances beside the option LEVEL 3: 73 px, Times New Roman 12 pt italic,
     //: one line; letters that reach below the line (g, j, p, q, y) are cut.
     //: The leading blank lines the 5 up under the 10 above it.
+    //~ keep-blanks leading
     const QString five = QCoreApplication::translate("LevelWindow", " 5 chances");
     const LabelLayout chancesRows[] = {ChancesRow("Label2", ten, 1080), ChancesRow("Label3", eight, 1680),
                                        ChancesRow("Label4", five, 2400)};
