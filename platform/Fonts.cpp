@@ -64,7 +64,8 @@ constexpr std::array kScriptFaces{
     ScriptFace{"Flat Brush", Script::Chinese, "AR PL UKai CN", "fonts-arphic-ukai", 1.0, false},
     ScriptFace{"Victorian LET", Script::Chinese, "Noto Serif CJK SC", "fonts-noto-cjk", kTallLines, false},
     ScriptFace{"Short Hand", Script::Chinese, "LXGW WenKai", "fonts-lxgw-wenkai", 1.0, false},
-    ScriptFace{"Pump Demi Bold LET", Script::Chinese, "WenQuanYi Micro Hei", "fonts-wqy-microhei", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Chinese, "WenQuanYi Micro Hei", "fonts-wqy-microhei", 1.0,
+               false},
     ScriptFace{"Small Fonts", Script::Chinese, "Noto Sans CJK SC", "fonts-noto-cjk", kTallLines, false},
 
     ScriptFace{"Times New Roman", Script::Japanese, "Noto Serif CJK JP", "fonts-noto-cjk", kTallLines, false},

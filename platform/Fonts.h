@@ -40,7 +40,7 @@ struct ScriptFace {
     // for fonts whose size the windows never change in play: the balloon's
     // and the entry display's faces keep 1.
     double pointScale = 1.0;
-    bool italic = true;      // false: the script has no italics, and a slanted copy would be a fault
+    bool italic = true; // false: the script has no italics, and a slanted copy would be a fault
 };
 
 std::span<const FontSubstitution> FontSubstitutions();

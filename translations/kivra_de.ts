@@ -181,7 +181,7 @@
         <translation>Die Datei ist leer, aber ein KIVRA-Spielstand hat 7 Zeilen.</translation>
     </message>
     <message numerus="yes">
-        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <source>The file has only %n lines, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
         <translation>
             <numerusform>Die Datei hat nur %n Zeile, aber ein KIVRA-Spielstand hat 7 Zeilen.</numerusform>

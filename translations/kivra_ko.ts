@@ -176,7 +176,7 @@
         <translation>파일이 비어 있습니다. KIVRA의 저장된 게임은 7줄이어야 합니다.</translation>
     </message>
     <message numerus="yes">
-        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <source>The file has only %n lines, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
         <translation>
             <numerusform>파일에 %n줄밖에 없습니다. KIVRA의 저장된 게임은 7줄이어야 합니다.</numerusform>

@@ -181,7 +181,7 @@
         <translation>Het bestand is leeg, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</translation>
     </message>
     <message numerus="yes">
-        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <source>The file has only %n lines, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
         <translation>
             <numerusform>Het bestand heeft slechts %n regel, terwijl een opgeslagen KIVRA-spel 7 regels heeft.</numerusform>

@@ -181,7 +181,7 @@
         <translation>O arquivo está vazio, mas um jogo salvo do KIVRA tem 7 linhas.</translation>
     </message>
     <message numerus="yes">
-        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <source>The file has only %n lines, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
         <translation>
             <numerusform>O arquivo tem só %n linha, mas um jogo salvo do KIVRA tem 7 linhas.</numerusform>

@@ -186,7 +186,7 @@
         <translation>Файл пуст, а в сохранённой игре KIVRA 7 строк.</translation>
     </message>
     <message numerus="yes">
-        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <source>The file has only %n lines, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
         <translation>
             <numerusform>В файле всего %n строка, а в сохранённой игре KIVRA 7 строк.</numerusform>

@@ -167,7 +167,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>The file has only %n line(s), but a saved KIVRA game has 7 lines.</source>
+        <source>The file has only %n lines, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
         <translation type="unfinished">
             <numerusform></numerusform>

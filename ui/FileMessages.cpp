@@ -3,6 +3,8 @@
 
 #include "ui/FileMessages.h"
 
+#include "ui/Counted.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -15,18 +17,6 @@ namespace {
 // Enough of a faulty line for the player to find it in an editor, short
 // enough that the message still fits a message box.
 constexpr std::size_t kShownBytes = 40;
-
-// Qt gives back the source text when no translation of it is installed, not
-// even the English plural forms that the program installs at start (the
-// saved game's tests, its fuzzer and its fault driver run so). The source's
-// "(s)" is then resolved as English does, so English reads right either way.
-QString Counted(const char* source, int n) {
-    QString text = QCoreApplication::translate("FileMessages", source, nullptr, n);
-    if (text == QString::fromUtf8(source).replace(QLatin1String("%n"), QString::number(n))) {
-        text.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
-    }
-    return text;
-}
 
 QString Quoted(std::string_view text, std::size_t maxBytes) {
     return QString::fromStdString(QuotedForMessage(text, maxBytes));
@@ -186,10 +176,10 @@ QString ReadErrorMessage(const ReadError& error) {
         }
         //: Why a saved game was refused; follows "KIVRA could not open the saved game ...". %n is
         //: the number of lines found, 1 to 6.
-        return Counted(
-            QT_TRANSLATE_N_NOOP("FileMessages",
-                                "The file has only %n line(s), but a saved KIVRA game has 7 lines."),
-            error.line - 1);
+        return Counted("FileMessages",
+                       QT_TRANSLATE_N_NOOP("FileMessages",
+                                           "The file has only %n lines, but a saved KIVRA game has 7 lines."),
+                       error.line - 1);
     case ReadError::Kind::LineTooLong:
         //: Why a saved game was refused; follows "KIVRA could not open the saved game ...". %1 is the
         //: line's number (1 to 7), %2 the most characters a line may have.

@@ -103,10 +103,10 @@ TEST(Fonts, EachLanguageDrawsInItsScriptsFaces) {
     const struct {
         const char* language;
         Script script;
-    } cases[] = {{"en", Script::Latin},          {"de", Script::Latin},          {"pt_BR", Script::Latin},
-                 {"pl", Script::LatinExtended},  {"cs", Script::LatinExtended},  {"tr", Script::LatinExtended},
-                 {"ru", Script::CyrillicGreek},  {"uk", Script::CyrillicGreek},  {"el", Script::CyrillicGreek},
-                 {"zh_CN", Script::Chinese},     {"ja", Script::Japanese},       {"ko", Script::Korean}};
+    } cases[] = {{"en", Script::Latin},         {"de", Script::Latin},         {"pt_BR", Script::Latin},
+                 {"pl", Script::LatinExtended}, {"cs", Script::LatinExtended}, {"tr", Script::LatinExtended},
+                 {"ru", Script::CyrillicGreek}, {"uk", Script::CyrillicGreek}, {"el", Script::CyrillicGreek},
+                 {"zh_CN", Script::Chinese},    {"ja", Script::Japanese},      {"ko", Script::Korean}};
     for (const auto& c : cases)
         EXPECT_EQ(ScriptForLanguage(QString::fromLatin1(c.language)), c.script) << c.language;
 

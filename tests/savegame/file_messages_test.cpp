@@ -235,12 +235,12 @@ TEST_F(TranslatedFileMessageTest, EachMessageIsOneTranslatedText) {
 
 // The reason a file was refused is a translated sentence of its own inside
 // the translated message, and the count of lines is left to the
-// translation's plural form, "(s)" and all.
+// translation's plural form.
 TEST_F(TranslatedFileMessageTest, RefusedFileAndCountAreTranslated) {
     EXPECT_EQ(FileErrorMessage(Refused({Line::NotAScore, 3, "x"})).toStdString(),
               "<" + kCannotOpen + ". <Line 3 holds \"x\", but it must be a number such as 40, or empty.>>");
     EXPECT_EQ(FileErrorMessage(Refused({Line::TooFewLines, 4, ""})).toStdString(),
-              "<" + kCannotOpen + ". <The file has only 3 line(s)" + kSevenLines + ">>");
+              "<" + kCannotOpen + ". <The file has only 3 lines" + kSevenLines + ">>");
 }
 
 // ---------------------------------------------------------------- message quoting

@@ -4,6 +4,7 @@
 #include "ui/main/DisplayTexts.h"
 
 #include "game/Entry.h"
+#include "ui/Counted.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -19,19 +20,6 @@ QString Low(const GameState& game) {
 // The upper end and the score are written as read from a saved game.
 QString High(const GameState& game) {
     return QString::fromStdString(TextForm(game.highBound));
-}
-
-// A text with a count of chances, in the plural form the count needs. Qt
-// picks a form, and puts the count in for %n, only for counts of 0 and more;
-// an edited saved game can leave fewer than none. Such a count takes the form
-// of a stand-in count that each language here puts in the plural, as English
-// says "-1 chances left.", and then takes the stand-in's place.
-QString WithChances(const char* source, std::int32_t chances) {
-    if (chances >= 0)
-        return QCoreApplication::translate("DisplayTexts", source, nullptr, chances);
-    constexpr int kPluralStandIn = 1000007;
-    return QCoreApplication::translate("DisplayTexts", source, nullptr, kPluralStandIn)
-        .replace(QString::number(kPluralStandIn), QString::number(chances));
 }
 
 } // namespace
@@ -128,8 +116,9 @@ QString MissSpeech(const GameState& game) {
     //: Spoken by the screen reader after a miss. %1 and %2 are the ends of the
     //: range (included), %n the chances left. Begins with the balloon's answer.
     //~ begins-with Try Again
-    return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "Try Again. From %1 to %2. %n chances left."),
-                       ChancesLeft(game))
+    return Counted("DisplayTexts",
+                   QT_TRANSLATE_N_NOOP("DisplayTexts", "Try Again. From %1 to %2. %n chances left."),
+                   ChancesLeft(game))
         .arg(Low(game), High(game));
 }
 
@@ -146,20 +135,23 @@ QString NextRoundSpeech(RoundEnd end, const GameState& game) {
     if (end == RoundEnd::Won) {
         //: Spoken by the screen reader when a round was won and the next begins;
         //: %n is the new round's chances. Begins with the balloon's answer.
-    //~ begins-with You Lose This Game!!
+        //~ begins-with You Lose This Game!!
         //~ begins-with You're Right
-        return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "You're Right. New round. %n chances left."),
-                           chances);
+        return Counted("DisplayTexts",
+                       QT_TRANSLATE_N_NOOP("DisplayTexts", "You're Right. New round. %n chances left."),
+                       chances);
     }
     //: Spoken by the screen reader when a round was lost and the next begins;
     //: %n is the new round's chances. Begins with the balloon's answer.
-    return WithChances(
-        QT_TRANSLATE_N_NOOP("DisplayTexts", "You Lose This Game!! New round. %n chances left."), chances);
+    return Counted("DisplayTexts",
+                   QT_TRANSLATE_N_NOOP("DisplayTexts", "You Lose This Game!! New round. %n chances left."),
+                   chances);
 }
 
 QString NewGameSpeech(const GameState& game) {
     //: Spoken by the screen reader after YES; %n is the first round's chances.
-    return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "New game. %n chances left."), ChancesLeft(game));
+    return Counted("DisplayTexts", QT_TRANSLATE_N_NOOP("DisplayTexts", "New game. %n chances left."),
+                   ChancesLeft(game));
 }
 
 QString PromptSpeech(const GameState& game) {
@@ -193,8 +185,9 @@ QString ClearedSpeech() {
 QString GameOpenedSpeech(const GameState& game) {
     //: Spoken by the screen reader after a saved game was opened. %1 and %2 are
     //: the ends of the range (included), %n the chances left.
-    return WithChances(QT_TRANSLATE_N_NOOP("DisplayTexts", "Game opened. From %1 to %2. %n chances left."),
-                       ChancesLeft(game))
+    return Counted("DisplayTexts",
+                   QT_TRANSLATE_N_NOOP("DisplayTexts", "Game opened. From %1 to %2. %n chances left."),
+                   ChancesLeft(game))
         .arg(Low(game), High(game));
 }
 

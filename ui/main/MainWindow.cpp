@@ -6,6 +6,8 @@
 
 #include "ui/main/MainWindow.h"
 
+#include "ui/Counted.h"
+
 #include "game/Entry.h"
 #include "game/Round.h"
 #include "platform/Services.h"
@@ -100,11 +102,11 @@ void MainWindow::LoadPictures() {
         //: Message box when pictures of the program are missing. %1 is the list of
         //: them, one a line; %n how many (the English says "this picture" for one).
         //: Keep the empty line after %1.
-        const QString message =
-            QCoreApplication::translate("MainWindow",
-                                        "%1\n\nKIVRA goes on without these pictures. Installing "
-                                        "KIVRA again puts the missing files back.",
-                                        nullptr, missing);
+        const QString message = Counted(
+            "MainWindow",
+            QT_TRANSLATE_N_NOOP("MainWindow", "%1\n\nKIVRA goes on without these pictures. Installing "
+                                              "KIVRA again puts the missing files back."),
+            missing);
         services_.ShowMessage(this, message.arg(faults.join(QLatin1Char('\n'))));
     }
 }
