@@ -21,7 +21,7 @@
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
         <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
-        <translation> CHCEŠ HRÁT ZNOVU?</translation>
+        <translation> CHCEŠ HRÁT JEŠTĚ?</translation>
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Try Again</source>
         <extracomment>The host&apos;s answer in the speech balloon to a miss: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation>Zkus to znovu</translation>
+        <translation>Hádej dál</translation>
     </message>
     <message>
         <source>You&apos;re Right</source>
@@ -52,9 +52,9 @@
         <source>Try Again. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Zkus to znovu. Od %1 do %2. Zbývá ti %n šance.</numerusform>
-            <numerusform>Zkus to znovu. Od %1 do %2. Zbývají ti %n šance.</numerusform>
-            <numerusform>Zkus to znovu. Od %1 do %2. Zbývá ti %n šancí.</numerusform>
+            <numerusform>Hádej dál. Od %1 do %2. Zbývá ti %n šance.</numerusform>
+            <numerusform>Hádej dál. Od %1 do %2. Zbývají ti %n šance.</numerusform>
+            <numerusform>Hádej dál. Od %1 do %2. Zbývá ti %n šancí.</numerusform>
         </translation>
     </message>
     <message>
@@ -92,12 +92,12 @@
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
-        <translation>CHCEŠ HRÁT ZNOVU? Žádné skóre. Ano, nebo ne.</translation>
+        <translation>CHCEŠ HRÁT JEŠTĚ? Žádné skóre. Ano, nebo ne.</translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
-        <translation>CHCEŠ HRÁT ZNOVU? Tvoje skóre: %1. Ano, nebo ne.</translation>
+        <translation>CHCEŠ HRÁT JEŠTĚ? Tvoje skóre: %1. Ano, nebo ne.</translation>
     </message>
     <message>
         <source>cleared</source>

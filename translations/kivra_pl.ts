@@ -36,7 +36,7 @@
     <message>
         <source>Try Again</source>
         <extracomment>The host&apos;s answer in the speech balloon to a miss: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation>Spróbuj znowu</translation>
+        <translation>Próbuj dalej</translation>
     </message>
     <message>
         <source>You&apos;re Right</source>
@@ -52,9 +52,9 @@
         <source>Try Again. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>Spróbuj znowu. Od %1 do %2. Została ci %n szansa.</numerusform>
-            <numerusform>Spróbuj znowu. Od %1 do %2. Zostały ci %n szanse.</numerusform>
-            <numerusform>Spróbuj znowu. Od %1 do %2. Zostało ci %n szans.</numerusform>
+            <numerusform>Próbuj dalej. Od %1 do %2. Została ci %n szansa.</numerusform>
+            <numerusform>Próbuj dalej. Od %1 do %2. Zostały ci %n szanse.</numerusform>
+            <numerusform>Próbuj dalej. Od %1 do %2. Zostało ci %n szans.</numerusform>
         </translation>
     </message>
     <message>
