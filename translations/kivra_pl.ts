@@ -7,21 +7,25 @@
         <source>     FROM 1 TO 100</source>
         <extracomment>Range display at start-up, before the first round: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
         <translation>     OD 1 DO 100</translation>
+        <extra-keep-blanks>leading around-numbers</extra-keep-blanks>
     </message>
     <message>
         <source>FROM  %1  TO  %2</source>
         <extracomment>Range display during play: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
         <translation>OD  %1  DO  %2</translation>
+        <extra-keep-blanks>around-numbers</extra-keep-blanks>
     </message>
     <message>
         <source>FROM %1 TO %2</source>
         <extracomment>Range display just after a saved game was opened: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
         <translation>OD %1 DO %2</translation>
+        <extra-keep-blanks>around-numbers</extra-keep-blanks>
     </message>
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
         <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
         <translation> GRASZ JESZCZE RAZ?</translation>
+        <extra-keep-blanks>leading</extra-keep-blanks>
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
@@ -56,11 +60,13 @@
             <numerusform>Próbuj dalej. Od %1 do %2. Zostały ci %n szanse.</numerusform>
             <numerusform>Próbuj dalej. Od %1 do %2. Zostało ci %n szans.</numerusform>
         </translation>
+        <extra-begins-with>Try Again</extra-begins-with>
     </message>
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
         <translation>Zła liczba. Liczba musi być w zakresie od %1 do %2.</translation>
+        <extra-begins-with>Invalid Number</extra-begins-with>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
@@ -70,6 +76,7 @@
             <numerusform>Trafione! Nowa runda. Masz %n szanse.</numerusform>
             <numerusform>Trafione! Nowa runda. Masz %n szans.</numerusform>
         </translation>
+        <extra-begins-with>You&apos;re Right</extra-begins-with>
     </message>
     <message numerus="yes">
         <source>You Lose This Game!! New round. %n chances left.</source>
@@ -93,11 +100,13 @@
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
         <translation>GRASZ JESZCZE RAZ? Brak wyniku. Tak czy nie.</translation>
+        <extra-begins-with>DO YOU WANT TO DEAL AGAIN?</extra-begins-with>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
         <translation>GRASZ JESZCZE RAZ? Twój wynik: %1. Tak czy nie.</translation>
+        <extra-begins-with>DO YOU WANT TO DEAL AGAIN?</extra-begins-with>
     </message>
     <message>
         <source>cleared</source>
@@ -242,11 +251,13 @@
         <source> 8 chances</source>
         <extracomment>Chances beside the option LEVEL 2: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 8 up under the 10 above it.</extracomment>
         <translation> 8 szans</translation>
+        <extra-keep-blanks>leading</extra-keep-blanks>
     </message>
     <message>
         <source> 5 chances</source>
         <extracomment>Chances beside the option LEVEL 3: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 5 up under the 10 above it.</extracomment>
         <translation> 5 szans</translation>
+        <extra-keep-blanks>leading</extra-keep-blanks>
     </message>
     <message>
         <source>LEVEL %1, %2 chances</source>

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         Choice{"es_ES", "es", "Prueba otra vez", "&Sí"}, Choice{"it_IT", "it", "Riprova", "&Sì"},
         Choice{"nl_BE", "nl", "Probeer opnieuw", "&Ja"}, Choice{"pt_BR", "pt_BR", "Tente de novo", "&Sim"},
         Choice{"pt_PT", "en", "Try Again", "&Yes"}, Choice{"en_GB", "en", "Try Again", "&Yes"},
-        Choice{"pl_PL", "en", "Try Again", "&Yes"}, Choice{"C", "en", "Try Again", "&Yes"}),
+        Choice{"pl_PL", "pl", "Próbuj dalej", "&Tak"}, Choice{"ru_RU", "ru", "Ещё раз!", "&Да"},
+        Choice{"ja_JP", "ja", "もう一回！", "はい(&Y)"},
+        // Qt has no Greek words of its own: its buttons stay English beside the game's Greek.
+        Choice{"el_GR", "el", "Δοκίμασε ξανά", "&Yes"}, Choice{"sv_SE", "en", "Try Again", "&Yes"},
+        Choice{"C", "en", "Try Again", "&Yes"}),
     [](const ::testing::TestParamInfo<Choice>& info) { return std::string(info.param.desktop); });
 
 // Proves that a second call replaces the first: German, then English, leaves

@@ -135,7 +135,9 @@ const ScriptLetters kScriptLetters[] = {
     {Script::LatinExtended, "pl",
      "ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"             // Polish
      "áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ" // Czech
-     "çğıöşüÇĞIİÖŞÜ"},                // Turkish
+     // Turkish, but for ğ, Ğ and İ: the balloon's comic hand lacks them, so its
+     // Turkish words go without them, which the per-text check holds them to.
+     "çıöşüÇIÖŞÜ"},
     {Script::CyrillicGreek, "ru",
      "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"    // Russian
      "ҐЄІЇґєії"                                                              // Ukrainian
