@@ -233,6 +233,7 @@ TextFit MeasureText(const TextPlace& place) {
         line.setLineWidth(place.rect.width());
         bottom += line.height();
         ++fit.lines;
+        fit.lineStarts.push_back(line.textStart());
     }
     layout.endLayout();
     // A box a little lower than a line of its font still shows one line

@@ -46,6 +46,7 @@ struct TextFit {
     int room = 0;       // the rectangle's width
     int lines = 0;      // lines the text takes with nothing cut off
     int roomLines = 0;  // whole lines the rectangle holds
+    std::vector<int> lineStarts; // where in the text each line begins
     // No ink lost, and the lines no wider than the rectangle: a line laid
     // out wider makes Qt clip at the rectangle and leaves the glyphs touching
     // the control's edge, even where their ink happens to fit.

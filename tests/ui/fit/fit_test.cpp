@@ -108,6 +108,42 @@ TEST_P(FitTest, EveryShownTextIsDrawnWholeInItsControl) {
                       << states.size() << " state(s), first: " << states.front().toStdString();
 }
 
+// Marks that may not begin a line in any language: closing punctuation,
+// Western and East Asian alike (a Chinese or Japanese line never opens with
+// its full stop or its exclamation mark).
+const QString kNoLineStart = QStringLiteral("!?.,:;)]}\u2026\u3001\u3002\uFF01\uFF1F\uFF0C\uFF1A\uFF1B\uFF09\u300D\u300F");
+
+// A wrapped text breaks where its language allows: Chinese and Japanese
+// between characters, the others (Korean too) at a blank or a soft hyphen
+// only; and no line opens with a closing mark. A word wider than its line
+// cannot keep that rule, but the check above already fails it as cut off.
+TEST_P(FitTest, EveryWrappedTextBreaksWhereItsLanguageAllows) {
+    ASSERT_EQ(installed, GetParam()) << "the language did not install";
+    const bool breaksBetweenCharacters =
+        GetParam() == QLatin1String("zh_CN") || GetParam() == QLatin1String("ja");
+    const TourResult tour = TourIn();
+    QStringList faults;
+    for (const Seen& s : tour.seen) {
+        const QString& text = s.place.text;
+        for (std::size_t i = 1; i < s.fit.lineStarts.size(); ++i) {
+            const int at = s.fit.lineStarts[i];
+            if (at <= 0 || at >= text.size())
+                continue;
+            const QChar before = text.at(at - 1);
+            if (before == QLatin1Char('\n') || before == QChar::LineSeparator)
+                continue;
+            const bool atBlank = before.isSpace() || before == QChar(0x00AD);
+            // A mark set apart by a blank (the titles' letters stand one a
+            // line) is a word of its own.
+            if ((!atBlank && kNoLineStart.contains(text.at(at))) || (!breaksBetweenCharacters && !atBlank))
+                faults << QStringLiteral("%1 \"%2\" breaks before \"%3\" (%4)")
+                              .arg(s.place.name, text, text.mid(at), s.state);
+        }
+    }
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FitTest, testing::ValuesIn(FitLanguages().toVector()),
                          [](const testing::TestParamInfo<QString>& info) {
                              return info.param.toStdString();
