@@ -40,7 +40,7 @@
     <message>
         <source>Try Again</source>
         <extracomment>The host&apos;s answer in the speech balloon to a miss: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation>もう一回！</translation>
+        <translation>はずれ！</translation>
     </message>
     <message>
         <source>You&apos;re Right</source>
@@ -56,7 +56,7 @@
         <source>Try Again. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
         <translation>
-            <numerusform>もう一回！%1 から %2 まで。残りチャンスは %n 回。</numerusform>
+            <numerusform>はずれ！%1 から %2 まで。残りチャンスは %n 回。</numerusform>
         </translation>
         <extra-begins-with>Try Again</extra-begins-with>
     </message>
@@ -294,7 +294,7 @@ KIVRA は上記の画像なしで続行します。KIVRA をインストール�
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation>レベル 変更</translation>
+        <translation>難易度</translation>
     </message>
     <message>
         <source>Change the level</source>

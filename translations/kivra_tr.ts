@@ -329,7 +329,7 @@ KIVRA eksik resimleri göstermeden çalışmaya devam ediyor. KIVRA&apos;yı yen
     <message>
         <source>DEL</source>
         <extracomment>Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line.</extracomment>
-        <translation>Sil</translation>
+        <translation>SİL</translation>
     </message>
     <message>
         <source>Delete the number</source>

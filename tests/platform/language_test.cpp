@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         Choice{"nl_BE", "nl", "Probeer opnieuw", "&Ja"}, Choice{"pt_BR", "pt_BR", "Tente de novo", "&Sim"},
         Choice{"pt_PT", "en", "Try Again", "&Yes"}, Choice{"en_GB", "en", "Try Again", "&Yes"},
         Choice{"pl_PL", "pl", "Próbuj dalej", "&Tak"}, Choice{"ru_RU", "ru", "Ещё раз!", "&Да"},
-        Choice{"ja_JP", "ja", "もう一回！", "はい(&Y)"},
+        Choice{"ja_JP", "ja", "はずれ！", "はい(&Y)"},
         // Qt has no Greek words of its own: its buttons stay English beside the game's Greek.
         Choice{"el_GR", "el", "Δοκίμασε ξανά", "&Yes"}, Choice{"sv_SE", "en", "Try Again", "&Yes"},
         Choice{"C", "en", "Try Again", "&Yes"}),

@@ -83,10 +83,10 @@ ja)
     FIRST_RANGE="     範囲 1 〜 100"
     RANGE_SAYS="隠れた数字の範囲"
     ENTRY_SAYS="入力した数字"
-    ANSWER="もう一回！"
+    ANSWER="はずれ！"
     HOST_SAYS="司会者のセリフ"
     RANGE_0_50="範囲  0  〜  50"
-    ANNOUNCED="もう一回！0 から 50 まで。残りチャンスは 9 回。"
+    ANNOUNCED="はずれ！0 から 50 まで。残りチャンスは 9 回。"
     ;;
 *)
     echo "usage: e2e_language_test.sh <path to kivra> [de|ru|ja]" >&2
