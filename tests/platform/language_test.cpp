@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace kivra {
 namespace {
 
@@ -58,9 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
         Choice{"pl_PL", "pl", "Próbuj dalej", "&Tak"}, Choice{"ru_RU", "ru", "Ещё раз!", "&Да"},
         Choice{"ja_JP", "ja", "はずれ！", "はい(&Y)"},
         // Qt has no Greek words of its own: its buttons stay English beside the game's Greek.
-        Choice{"el_GR", "el", "Δοκίμασε ξανά", "&Yes"}, Choice{"sv_SE", "en", "Try Again", "&Yes"},
-        Choice{"C", "en", "Try Again", "&Yes"}),
+        Choice{"el_GR", "el", "Δοκίμασε ξανά", "&Yes"}, Choice{"C", "en", "Try Again", "&Yes"}),
     [](const ::testing::TestParamInfo<Choice>& info) { return std::string(info.param.desktop); });
+
+// Proves that a desktop in a language the program does not ship plays in
+// English, and tells the screen reader English. The language is one of a few
+// that KIVRA does not ship yet, so that adding any one of them keeps the test.
+TEST_F(LanguageTest, AnUnshippedLanguageGivesEnglish) {
+    const char* const candidates[] = {"sv_SE", "fi_FI", "hu_HU", "da_DK", "nb_NO", "ro_RO"};
+    const char* const* unshipped =
+        std::find_if(std::begin(candidates), std::end(candidates), [](const char* c) {
+            return !ShippedLanguages().contains(QString::fromLatin1(c).section(QLatin1Char('_'), 0, 0));
+        });
+    ASSERT_NE(unshipped, std::end(candidates)) << "every candidate is shipped: name another";
+    EXPECT_EQ(InstallLanguage(QLocale(QString::fromLatin1(*unshipped))), QStringLiteral("en")) << *unshipped;
+    EXPECT_EQ(QCoreApplication::translate("DisplayTexts", "Try Again"), QStringLiteral("Try Again"));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+}
 
 // Proves that a second call replaces the first: German, then English, leaves
 // no German text behind and gives the locale back.
