@@ -52,6 +52,21 @@ constexpr std::array kSubstitutions{
 // one-line display's text falls below its box; they draw a size smaller.
 constexpr double kTallLines = 0.8;
 
+//
+// Hebrew and Arabic have no italics either; their faces come from the
+// Culmus and Hebrew ldco collections and from Arabic type revivals. Hebrew:
+// Comix No2, a comic hand, for the balloon; Skechers, drawn with a sketched
+// stroke, for the keypad; Ktav Yad, a pen's running hand, for the score; Drugulin, an old-style book face, for the range;
+// Frank Ruehl, the serif Hebrew books are set in, for the buttons and the
+// level window (Qt draws bold Liberation Serif from a file with no Hebrew);
+// Yehuda, a geometric display face, for YES and NO. Arabic: Lemonada, a
+// rounded, friendly face, for the balloon, YES and NO and, with no sketched
+// Arabic face in Debian, the keypad; Amiri, a revival of the Bulaq press
+// Naskh, for the range, the buttons and, as the nearest to a pen's stroke,
+// the score. DejaVu Sans draws both scripts for
+// CHANCES, upright. Arabic faces are written with tall lines for the marks
+// above and below the letters; where they draw larger than their Latin
+// neighbour in a one-line control they draw smaller.
 constexpr std::array kScriptFaces{
     ScriptFace{"Smudger LET", Script::LatinExtended, "eurofurence", "fonts-eurofurence"},
 
@@ -83,6 +98,22 @@ constexpr std::array kScriptFaces{
     ScriptFace{"Short Hand", Script::Korean, "Nanum Pen Script", "fonts-nanum-extra", 1.0, false},
     ScriptFace{"Pump Demi Bold LET", Script::Korean, "NanumSquareRound", "fonts-nanum", 1.0, false},
     ScriptFace{"Small Fonts", Script::Korean, "Noto Sans CJK KR", "fonts-noto-cjk", kTallLines, false},
+
+    ScriptFace{"Times New Roman", Script::Hebrew, "Frank Ruehl CLM", "culmus", 1.0, false},
+    ScriptFace{"Smudger LET", Script::Hebrew, "Skechers", "fonts-ldco", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Hebrew, "Ktav Yad CLM", "culmus-fancy", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Hebrew, "Drugulin CLM", "culmus", 1.0, false},
+    ScriptFace{"Short Hand", Script::Hebrew, "Comix No2 CLM", "culmus-fancy", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Hebrew, "Yehuda CLM", "culmus", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Hebrew, "DejaVu Sans", "fonts-dejavu-core", 1.0, false},
+
+    ScriptFace{"Times New Roman", Script::Arabic, "Amiri", "fonts-hosny-amiri", 1.0, false},
+    ScriptFace{"Smudger LET", Script::Arabic, "Lemonada", "fonts-lemonada", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Arabic, "Amiri", "fonts-hosny-amiri", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Arabic, "Amiri", "fonts-hosny-amiri", 1.0, false},
+    ScriptFace{"Short Hand", Script::Arabic, "Lemonada", "fonts-lemonada", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Arabic, "Lemonada", "fonts-lemonada", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Arabic, "DejaVu Sans", "fonts-dejavu-core", 1.0, false},
 };
 
 Script& CurrentScript() {
@@ -116,6 +147,10 @@ QFontDatabase::WritingSystem WritingSystemOf(Script script) {
         return QFontDatabase::Japanese;
     case Script::Korean:
         return QFontDatabase::Korean;
+    case Script::Hebrew:
+        return QFontDatabase::Hebrew;
+    case Script::Arabic:
+        return QFontDatabase::Arabic;
     }
     return QFontDatabase::Any;
 }
@@ -147,6 +182,10 @@ Script ScriptForLanguage(const QString& language) {
         return Script::Japanese;
     case QLocale::KoreanScript:
         return Script::Korean;
+    case QLocale::HebrewScript:
+        return Script::Hebrew;
+    case QLocale::ArabicScript:
+        return Script::Arabic;
     default:
         break;
     }
