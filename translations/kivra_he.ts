@@ -30,7 +30,7 @@
     <message>
         <source>YOUR SCORE IS %1</source>
         <extracomment>The final score in the entry display: 277 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
-        <translation>הניקוד שלך: %1</translation>
+        <translation>הניקוד: %1</translation>
     </message>
     <message>
         <source>Invalid Number</source>
