@@ -54,19 +54,28 @@ constexpr double kTallLines = 0.8;
 
 //
 // Hebrew and Arabic have no italics either; their faces come from the
-// Culmus and Hebrew ldco collections and from Arabic type revivals. Hebrew:
-// Comix No2, a comic hand, for the balloon; Skechers, drawn with a sketched
-// stroke, for the keypad; Ktav Yad, a pen's running hand, for the score; Drugulin, an old-style book face, for the range;
-// Frank Ruehl, the serif Hebrew books are set in, for the buttons and the
-// level window (Qt draws bold Liberation Serif from a file with no Hebrew);
-// Yehuda, a geometric display face, for YES and NO. Arabic: Lemonada, a
-// rounded, friendly face, for the balloon, YES and NO and, with no sketched
-// Arabic face in Debian, the keypad; Amiri, a revival of the Bulaq press
-// Naskh, for the range, the buttons and, as the nearest to a pen's stroke,
-// the score. DejaVu Sans draws both scripts for
-// CHANCES, upright. Arabic faces are written with tall lines for the marks
-// above and below the letters; where they draw larger than their Latin
-// neighbour in a one-line control they draw smaller.
+// Culmus, the Hebrew ldco and the Arabeyes collections and from an Arabic
+// type revival. Hebrew: Comix No2, a comic hand, for the balloon; Skechers,
+// drawn with a sketched stroke, for the keypad; Drugulin, an old-style book
+// face, for the range; Frank Ruehl, the serif Hebrew books are set in, for
+// the buttons and the level window (Qt draws bold Liberation Serif from a
+// file with no Hebrew); Yehuda, a geometric display face, for YES and NO;
+// Makabi, an upright brush hand, for the score and the digit displays.
+// Arabic: Dimnah, a casual marker hand, for the balloon; Ostorah, a rough
+// bold face, for the keypad, as Debian has no sketched Arabic face; Nagham,
+// a slanted brush hand with upright digits, for the score; Amiri, a
+// revival of the Bulaq press Naskh, for the range, the buttons and the level
+// window; AlYarmook, a rounded geometric face, for YES and NO. DejaVu Sans
+// draws both scripts for CHANCES, upright. The brush faces must draw their
+// digits upright: the displays set them at the right edge, where a slanted
+// digit would lose its top corner to the border. Lemonada, a friendlier
+// rounded Arabic face, cannot serve: Qt reads its descent as negative, so
+// its lines overlap and a one-line control draws its text below the box.
+// Arabic faces set their lines far apart (about 1.75 of the size) for the
+// marks above and below the letters; at the layout's size a one-line
+// control's text falls below its box, so they draw smaller.
+constexpr double kArabicLines = 0.75;
+
 constexpr std::array kScriptFaces{
     ScriptFace{"Smudger LET", Script::LatinExtended, "eurofurence", "fonts-eurofurence"},
 
@@ -101,18 +110,18 @@ constexpr std::array kScriptFaces{
 
     ScriptFace{"Times New Roman", Script::Hebrew, "Frank Ruehl CLM", "culmus", 1.0, false},
     ScriptFace{"Smudger LET", Script::Hebrew, "Skechers", "fonts-ldco", 1.0, false},
-    ScriptFace{"Flat Brush", Script::Hebrew, "Ktav Yad CLM", "culmus-fancy", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Hebrew, "Makabi YG", "culmus-fancy", 1.0, false},
     ScriptFace{"Victorian LET", Script::Hebrew, "Drugulin CLM", "culmus", 1.0, false},
     ScriptFace{"Short Hand", Script::Hebrew, "Comix No2 CLM", "culmus-fancy", 1.0, false},
     ScriptFace{"Pump Demi Bold LET", Script::Hebrew, "Yehuda CLM", "culmus", 1.0, false},
     ScriptFace{"Small Fonts", Script::Hebrew, "DejaVu Sans", "fonts-dejavu-core", 1.0, false},
 
-    ScriptFace{"Times New Roman", Script::Arabic, "Amiri", "fonts-hosny-amiri", 1.0, false},
-    ScriptFace{"Smudger LET", Script::Arabic, "Lemonada", "fonts-lemonada", 1.0, false},
-    ScriptFace{"Flat Brush", Script::Arabic, "Amiri", "fonts-hosny-amiri", 1.0, false},
-    ScriptFace{"Victorian LET", Script::Arabic, "Amiri", "fonts-hosny-amiri", 1.0, false},
-    ScriptFace{"Short Hand", Script::Arabic, "Lemonada", "fonts-lemonada", 1.0, false},
-    ScriptFace{"Pump Demi Bold LET", Script::Arabic, "Lemonada", "fonts-lemonada", 1.0, false},
+    ScriptFace{"Times New Roman", Script::Arabic, "Amiri", "fonts-hosny-amiri", kArabicLines, false},
+    ScriptFace{"Smudger LET", Script::Arabic, "Ostorah", "fonts-arabeyes", kArabicLines, false},
+    ScriptFace{"Flat Brush", Script::Arabic, "Nagham", "fonts-arabeyes", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Arabic, "Amiri", "fonts-hosny-amiri", kArabicLines, false},
+    ScriptFace{"Short Hand", Script::Arabic, "Dimnah", "fonts-arabeyes", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Arabic, "AlYarmook", "fonts-arabeyes", 1.0, false},
     ScriptFace{"Small Fonts", Script::Arabic, "DejaVu Sans", "fonts-dejavu-core", 1.0, false},
 };
 

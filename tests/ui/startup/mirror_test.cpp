@@ -46,7 +46,7 @@ bool OnKeypad(const QString& name) {
 }
 
 // What a window shows of its layout: each named control's place and, for a
-// label, the side its text stands at once its own direction is taken into
+// text label, the side its text stands at once its own direction is taken into
 // account.
 struct Control {
     QRect place;
@@ -73,8 +73,10 @@ WindowLook LookOf(const QWidget& window) {
     for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->objectName().isEmpty())
             continue;
+        // A picture fills its control, so only a text has a side.
         const auto* label = qobject_cast<const QLabel*>(child);
-        look.controls[child->objectName()] = {child->geometry(), label ? DrawnSide(*label) : Qt::Alignment()};
+        const bool text = label && label->pixmap().isNull();
+        look.controls[child->objectName()] = {child->geometry(), text ? DrawnSide(*label) : Qt::Alignment()};
     }
     return look;
 }
