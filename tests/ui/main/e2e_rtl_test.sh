@@ -97,14 +97,18 @@ echo "-- the command buttons stand at the right edge of the 800-pixel window"
 open=$(place_of "push button" "פתיחת משחק שמור") || exit 1
 read -r x y w h <<<"$open"
 echo "   OPEN at $open"
-[ $((x + w)) -eq 800 ] && [ "$y" -eq 0 ] || fail "OPEN is not in the top right corner: $open"
+if [ $((x + w)) -ne 800 ] || [ "$y" -ne 0 ]; then
+    fail "OPEN is not in the top right corner: $open"
+fi
 
 echo "-- the keypad keeps its order: 1 2 3 from the left, DEL before 0"
 left_of() { local a b; read -r a _ <<<"$1"; read -r b _ <<<"$2"; [ "$a" -lt "$b" ]; }
 one=$(place_of "push button" 1) && two=$(place_of "push button" 2) && three=$(place_of "push button" 3) &&
     zero=$(place_of "push button" 0) && del=$(place_of "push button" "מחיקת המספר") || exit 1
 echo "   1 at $one, 2 at $two, 3 at $three, DEL at $del, 0 at $zero"
-left_of "$one" "$two" && left_of "$two" "$three" || fail "the keys do not read 1 2 3 from the left"
+if ! left_of "$one" "$two" || ! left_of "$two" "$three"; then
+    fail "the keys do not read 1 2 3 from the left"
+fi
 left_of "$del" "$zero" || fail "DEL does not stand left of 0"
 # The keypad as a block stands left of the middle, where the mirror puts it.
 left_of "$three" "400 0" || fail "the keypad is not mirrored: 3 at $three"

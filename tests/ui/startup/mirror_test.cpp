@@ -35,7 +35,7 @@ namespace {
 using platform::FakeServices;
 
 // The keypad's keys, which keep their order inside the mirrored keypad.
-const char* const kKeypad[] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4", "Cmd5",
+const char* const kKeypad[] = {"Cmd0", "cmd1", "cmd2", "cmd3", "Cmd4",  "Cmd5",
                                "Cmd6", "Cmd7", "Cmd8", "Cmd9", "Cmddel"};
 
 bool OnKeypad(const QString& name) {
@@ -63,7 +63,8 @@ struct WindowLook {
 // The side a label's text is drawn at, as QLabel resolves it: a relative
 // alignment follows the direction of the text itself.
 Qt::Alignment DrawnSide(const QLabel& label) {
-    const Qt::LayoutDirection textDirection = label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection textDirection =
+        label.text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
     return QStyle::visualAlignment(textDirection, label.alignment()) &
            (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter);
 }
@@ -111,7 +112,8 @@ protected:
         EXPECT_NE(balloon, nullptr);
         if (balloon)
             made.balloon = balloon->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        LevelWindow level(fake, [] {}, QPoint(0, 0));
+        LevelWindow level(
+            fake, [] {}, QPoint(0, 0));
         made.level = LookOf(level);
         RightTitleWindow right(fake);
         LeftTitleWindow left(fake, right, [] {});
@@ -158,8 +160,8 @@ void ExpectPlaces(const QString& window, const WindowLook& ltr, const WindowLook
             continue;
         }
         const Control want = expected(name, english);
-        EXPECT_EQ(found->second, want) << "is " << Describe(window, name, found->second) << "\nwant "
-                                       << Describe(window, name, want);
+        EXPECT_EQ(found->second, want)
+            << "is " << Describe(window, name, found->second) << "\nwant " << Describe(window, name, want);
     }
 }
 
@@ -204,7 +206,8 @@ TEST_F(MirrorTest, HebrewMirrorsEveryControlButTheKeypadsOrderAndTheTitleWindows
 
 TEST_F(MirrorTest, TheLevelWindowsOptionsDrawTheirMarksOnTheRight) {
     ASSERT_EQ(InstallLanguage(QLocale(QStringLiteral("he"))), QStringLiteral("he"));
-    LevelWindow level(fake, [] {}, QPoint(0, 0));
+    LevelWindow level(
+        fake, [] {}, QPoint(0, 0));
     const auto options = level.findChildren<QRadioButton*>();
     ASSERT_EQ(options.size(), 3);
     for (const QRadioButton* option : options)
@@ -218,7 +221,9 @@ int DifferentPixels(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 96)
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                    std::abs(qBlue(p) - qBlue(q)) >
+                96)
                 ++different;
         }
     return different;
