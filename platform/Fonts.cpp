@@ -52,6 +52,30 @@ constexpr std::array kSubstitutions{
 // one-line display's text falls below its box; they draw a size smaller.
 constexpr double kTallLines = 0.8;
 
+//
+// Hebrew and Arabic have no italics either; their faces come from the
+// Culmus, the Hebrew ldco and the Arabeyes collections and from an Arabic
+// type revival. Hebrew: Comix No2, a comic hand, for the balloon; Skechers,
+// drawn with a sketched stroke, for the keypad; Drugulin, an old-style book
+// face, for the range; Frank Ruehl, the serif Hebrew books are set in, for
+// the buttons and the level window (Qt draws bold Liberation Serif from a
+// file with no Hebrew); Yehuda, a geometric display face, for YES and NO;
+// Makabi, an upright brush hand, for the score and the digit displays.
+// Arabic: Dimnah, a casual marker hand, for the balloon; Ostorah, a rough
+// bold face, for the keypad, as Debian has no sketched Arabic face; Nagham,
+// a slanted brush hand with upright digits, for the score; Amiri, a
+// revival of the Bulaq press Naskh, for the range, the buttons and the level
+// window; AlYarmook, a rounded geometric face, for YES and NO. DejaVu Sans
+// draws both scripts for CHANCES, upright. The brush faces must draw their
+// digits upright: the displays set them at the right edge, where a slanted
+// digit would lose its top corner to the border. Lemonada, a friendlier
+// rounded Arabic face, cannot serve: Qt reads its descent as negative, so
+// its lines overlap and a one-line control draws its text below the box.
+// Arabic faces set their lines far apart (about 1.75 of the size) for the
+// marks above and below the letters; at the layout's size a one-line
+// control's text falls below its box, so they draw smaller.
+constexpr double kArabicLines = 0.75;
+
 constexpr std::array kScriptFaces{
     ScriptFace{"Smudger LET", Script::LatinExtended, "eurofurence", "fonts-eurofurence"},
 
@@ -83,6 +107,22 @@ constexpr std::array kScriptFaces{
     ScriptFace{"Short Hand", Script::Korean, "Nanum Pen Script", "fonts-nanum-extra", 1.0, false},
     ScriptFace{"Pump Demi Bold LET", Script::Korean, "NanumSquareRound", "fonts-nanum", 1.0, false},
     ScriptFace{"Small Fonts", Script::Korean, "Noto Sans CJK KR", "fonts-noto-cjk", kTallLines, false},
+
+    ScriptFace{"Times New Roman", Script::Hebrew, "Frank Ruehl CLM", "culmus", 1.0, false},
+    ScriptFace{"Smudger LET", Script::Hebrew, "Skechers", "fonts-ldco", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Hebrew, "Makabi YG", "culmus-fancy", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Hebrew, "Drugulin CLM", "culmus", 1.0, false},
+    ScriptFace{"Short Hand", Script::Hebrew, "Comix No2 CLM", "culmus-fancy", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Hebrew, "Yehuda CLM", "culmus", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Hebrew, "DejaVu Sans", "fonts-dejavu-core", 1.0, false},
+
+    ScriptFace{"Times New Roman", Script::Arabic, "Amiri", "fonts-hosny-amiri", kArabicLines, false},
+    ScriptFace{"Smudger LET", Script::Arabic, "Ostorah", "fonts-arabeyes", kArabicLines, false},
+    ScriptFace{"Flat Brush", Script::Arabic, "Nagham", "fonts-arabeyes", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Arabic, "Amiri", "fonts-hosny-amiri", kArabicLines, false},
+    ScriptFace{"Short Hand", Script::Arabic, "Dimnah", "fonts-arabeyes", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Arabic, "AlYarmook", "fonts-arabeyes", 1.0, false},
+    ScriptFace{"Small Fonts", Script::Arabic, "DejaVu Sans", "fonts-dejavu-core", 1.0, false},
 };
 
 Script& CurrentScript() {
@@ -116,6 +156,10 @@ QFontDatabase::WritingSystem WritingSystemOf(Script script) {
         return QFontDatabase::Japanese;
     case Script::Korean:
         return QFontDatabase::Korean;
+    case Script::Hebrew:
+        return QFontDatabase::Hebrew;
+    case Script::Arabic:
+        return QFontDatabase::Arabic;
     }
     return QFontDatabase::Any;
 }
@@ -147,6 +191,10 @@ Script ScriptForLanguage(const QString& language) {
         return Script::Japanese;
     case QLocale::KoreanScript:
         return Script::Korean;
+    case QLocale::HebrewScript:
+        return Script::Hebrew;
+    case QLocale::ArabicScript:
+        return Script::Arabic;
     default:
         break;
     }

@@ -22,7 +22,7 @@ namespace kivra::platform {
 // The groups of languages that need faces of their own. Latin is every
 // language the Latin faces draw whole; LatinExtended writes Latin letters
 // beyond Western Europe's (ł, ř, ğ, İ), which some of those faces lack.
-enum class Script { Latin, LatinExtended, CyrillicGreek, Chinese, Japanese, Korean };
+enum class Script { Latin, LatinExtended, CyrillicGreek, Chinese, Japanese, Korean, Hebrew, Arabic };
 
 struct FontSubstitution {
     const char* name;    // as the layout gives it

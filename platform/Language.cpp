@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
@@ -110,6 +111,12 @@ QString InstallLanguage(const QLocale& locale) {
     }
 
     platform::UseScript(platform::ScriptForLanguage(chosen));
+
+    // The windows made from now on run in the language's direction: Hebrew
+    // and Arabic mirror them. Qt's own texts for the language would say so
+    // as well, but only once the event loop has run, and only where they
+    // are installed; the game's windows must not depend on either.
+    QGuiApplication::setLayoutDirection(QLocale(chosen).textDirection());
 
     if (chosen == QLatin1String("en")) {
         // An English or C desktop keeps its own locale; a desktop whose

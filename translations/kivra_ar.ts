@@ -6,141 +6,141 @@
     <message>
         <source>     FROM 1 TO 100</source>
         <extracomment>Range display at start-up, before the first round: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). The five leading blanks and the single blanks around the numbers are the display&apos;s own look; keep them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>     من 1 إلى 100</translation>
         <extra-keep-blanks>leading around-numbers</extra-keep-blanks>
     </message>
     <message>
         <source>FROM  %1  TO  %2</source>
         <extracomment>Range display during play: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper (widest in play &quot;FROM 99 TO 100&quot;). Keep the TWO blanks on each side of each number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من  %1  إلى  %2</translation>
         <extra-keep-blanks>around-numbers</extra-keep-blanks>
     </message>
     <message>
         <source>FROM %1 TO %2</source>
         <extracomment>Range display just after a saved game was opened: 277 px at Victorian LET 20.25 pt bold, one line, no accented capitals (their accents are cut). %1 is the lower end, %2 the upper. Keep the ONE blank on each side of each number: it differs from play on purpose.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>من %1 إلى %2</translation>
         <extra-keep-blanks>around-numbers</extra-keep-blanks>
     </message>
     <message>
         <source> DO YOU WANT TO DEAL AGAIN?</source>
         <extracomment>The host&apos;s question in the speech balloon at the end of a game: 117x109 px, three lines at most, Short Hand 20.25 pt bold italic (13 pt after a fifth round&apos;s end), wraps at blanks. Keep the leading blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> نلعب ثانيةً؟</translation>
         <extra-keep-blanks>leading</extra-keep-blanks>
     </message>
     <message>
         <source>YOUR SCORE IS %1</source>
         <extracomment>The final score in the entry display: 277 px at Flat Brush 15 pt bold (36 pt when the game ended at a round start), one line. %1 is the score, up to 100, or a text read from a saved game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نتيجتك: %1</translation>
     </message>
     <message>
         <source>Invalid Number</source>
         <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رقم لا يصلح</translation>
     </message>
     <message>
         <source>Try Again</source>
         <extracomment>The host&apos;s answer in the speech balloon to a miss: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حاول ثانيةً</translation>
     </message>
     <message>
         <source>You&apos;re Right</source>
         <extracomment>The host&apos;s answer in the speech balloon to a hit: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أصبت!</translation>
     </message>
     <message>
         <source>You Lose This Game!!</source>
         <extracomment>The host&apos;s answer in the speech balloon when a round&apos;s chances are used up: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks. A word wider than 121 px is cut off.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خسرت الجولة</translation>
     </message>
     <message numerus="yes">
         <source>Try Again. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a miss. %1 and %2 are the ends of the range (included), %n the chances left. Begins with the balloon&apos;s answer.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حاول ثانيةً. من %1 إلى %2. المحاولات المتبقية: %n.</numerusform>
+            <numerusform>حاول ثانيةً. من %1 إلى %2. بقيت %n محاولة.</numerusform>
+            <numerusform>حاول ثانيةً. من %1 إلى %2. بقيت %n محاولتان.</numerusform>
+            <numerusform>حاول ثانيةً. من %1 إلى %2. بقيت %n محاولات.</numerusform>
+            <numerusform>حاول ثانيةً. من %1 إلى %2. بقيت %n محاولة.</numerusform>
+            <numerusform>حاول ثانيةً. من %1 إلى %2. بقيت %n محاولة.</numerusform>
         </translation>
         <extra-begins-with>Try Again</extra-begins-with>
     </message>
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>رقم لا يصلح. يجب أن يكون الرقم من %1 إلى %2.</translation>
         <extra-begins-with>Invalid Number</extra-begins-with>
     </message>
     <message numerus="yes">
         <source>You&apos;re Right. New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was won and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أصبت! جولة جديدة. المحاولات المتبقية: %n.</numerusform>
+            <numerusform>أصبت! جولة جديدة. بقيت %n محاولة.</numerusform>
+            <numerusform>أصبت! جولة جديدة. بقيت %n محاولتان.</numerusform>
+            <numerusform>أصبت! جولة جديدة. بقيت %n محاولات.</numerusform>
+            <numerusform>أصبت! جولة جديدة. بقيت %n محاولة.</numerusform>
+            <numerusform>أصبت! جولة جديدة. بقيت %n محاولة.</numerusform>
         </translation>
         <extra-begins-with>You&apos;re Right</extra-begins-with>
     </message>
     <message numerus="yes">
         <source>You Lose This Game!! New round. %n chances left.</source>
         <extracomment>Spoken by the screen reader when a round was lost and the next begins; %n is the new round&apos;s chances. Begins with the balloon&apos;s answer.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>خسرت الجولة. جولة جديدة. المحاولات المتبقية: %n.</numerusform>
+            <numerusform>خسرت الجولة. جولة جديدة. بقيت %n محاولة.</numerusform>
+            <numerusform>خسرت الجولة. جولة جديدة. بقيت %n محاولتان.</numerusform>
+            <numerusform>خسرت الجولة. جولة جديدة. بقيت %n محاولات.</numerusform>
+            <numerusform>خسرت الجولة. جولة جديدة. بقيت %n محاولة.</numerusform>
+            <numerusform>خسرت الجولة. جولة جديدة. بقيت %n محاولة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>New game. %n chances left.</source>
         <extracomment>Spoken by the screen reader after YES; %n is the first round&apos;s chances.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لعبة جديدة. المحاولات المتبقية: %n.</numerusform>
+            <numerusform>لعبة جديدة. بقيت %n محاولة.</numerusform>
+            <numerusform>لعبة جديدة. بقيت %n محاولتان.</numerusform>
+            <numerusform>لعبة جديدة. بقيت %n محاولات.</numerusform>
+            <numerusform>لعبة جديدة. بقيت %n محاولة.</numerusform>
+            <numerusform>لعبة جديدة. بقيت %n محاولة.</numerusform>
         </translation>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game whose score, read from an edited saved game, is empty. Begins with the balloon&apos;s question.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نلعب ثانيةً؟ لا نتيجة لك. نعم أو لا.</translation>
         <extra-begins-with>DO YOU WANT TO DEAL AGAIN?</extra-begins-with>
     </message>
     <message>
         <source>DO YOU WANT TO DEAL AGAIN? Your score is %1. Yes or No.</source>
         <extracomment>Spoken by the screen reader at the end of a game; %1 is the score. Begins with the balloon&apos;s question and ends with the two buttons&apos; captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نلعب ثانيةً؟ نتيجتك: %1. نعم أو لا.</translation>
         <extra-begins-with>DO YOU WANT TO DEAL AGAIN?</extra-begins-with>
     </message>
     <message>
         <source>cleared</source>
         <extracomment>Spoken by the screen reader when DEL has emptied the entry display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تم المسح</translation>
     </message>
     <message numerus="yes">
         <source>Game opened. From %1 to %2. %n chances left.</source>
         <extracomment>Spoken by the screen reader after a saved game was opened. %1 and %2 are the ends of the range (included), %n the chances left.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>فُتحت اللعبة. من %1 إلى %2. المحاولات المتبقية: %n.</numerusform>
+            <numerusform>فُتحت اللعبة. من %1 إلى %2. بقيت %n محاولة.</numerusform>
+            <numerusform>فُتحت اللعبة. من %1 إلى %2. بقيت %n محاولتان.</numerusform>
+            <numerusform>فُتحت اللعبة. من %1 إلى %2. بقيت %n محاولات.</numerusform>
+            <numerusform>فُتحت اللعبة. من %1 إلى %2. بقيت %n محاولة.</numerusform>
+            <numerusform>فُتحت اللعبة. من %1 إلى %2. بقيت %n محاولة.</numerusform>
         </translation>
     </message>
     <message>
         <source>Game saved to %1</source>
         <extracomment>Spoken by the screen reader after a game was saved; %1 is the file&apos;s name as the player typed it, without its folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت اللعبة في %1</translation>
     </message>
 </context>
 <context>
@@ -148,99 +148,99 @@
     <message>
         <source>KIVRA could not save the game to %1: %2. The unfinished file %3 could not be removed (%4); it holds nothing of value and may be deleted.</source>
         <extracomment>Message box after SAVE, when the unfinished temporary file could not be removed either. %1 is the file name in double quotes, %2 the system&apos;s reason the save failed, %3 the temporary file&apos;s name in double quotes, %4 the system&apos;s reason it could not be removed (the system&apos;s texts come in the language already).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA حفظ اللعبة في %1: %2. وتعذّرت أيضًا إزالة الملف غير المكتمل %3 (%4)؛ لا شيء ذا قيمة فيه، ويمكن حذفه.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: %2.</source>
         <extracomment>Message box after SAVE. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;Permission denied&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA حفظ اللعبة في %1: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: it is not a regular file, so it cannot be replaced by a saved game.</source>
         <extracomment>Message box after SAVE, when the name chosen is a device, a pipe or a socket. %1 is the file name in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA حفظ اللعبة في %1: إنه ليس ملفًا عاديًا، لذا لا يمكن استبداله بلعبة محفوظة.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: it is write-protected.</source>
         <extracomment>Message box after SAVE, when the player made the file read-only. %1 is the file name in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA حفظ اللعبة في %1: الملف محميّ من الكتابة.</translation>
     </message>
     <message>
         <source>KIVRA could not save the game to %1: no free name for a temporary file was found in that folder.</source>
         <extracomment>Message box after SAVE. %1 is the file name in double quotes. The game is first written to a hidden temporary file beside it, and no free name for one was found.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA حفظ اللعبة في %1: لم يُعثر في ذلك المجلد على اسم متاح لملف مؤقت.</translation>
     </message>
     <message>
         <source>The game was saved to %1, but the system could not confirm that it is safely on the disk: %2.</source>
         <extracomment>Message box after SAVE: the game is saved, but the disk could not confirm it. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حُفظت اللعبة في %1، لكن النظام لم يستطع التأكد من أنها كُتبت على القرص بأمان: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: %2.</source>
         <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 the system&apos;s reason (its own text, in the language already), e.g. &quot;No such file or directory&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA فتح اللعبة المحفوظة %1: %2.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: it is a folder, not a saved game.</source>
         <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA فتح اللعبة المحفوظة %1: إنه مجلد، وليس لعبة محفوظة.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1: it is not a regular file, so it cannot be a saved game.</source>
         <extracomment>Message box after OPEN, or at start for a name given on the command line. %1 is the name in double quotes; it names a device, a pipe or a socket.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA فتح اللعبة المحفوظة %1: إنه ليس ملفًا عاديًا، لذا لا يمكن أن يكون لعبة محفوظة.</translation>
     </message>
     <message>
         <source>KIVRA could not open the saved game %1. %2</source>
         <extracomment>Message box after OPEN, or at start for a file named on the command line. %1 is the file name in double quotes, %2 one of the sentences that say what is wrong with its lines (&quot;Line 4 holds ...&quot;, &quot;The file is empty, ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر على KIVRA فتح اللعبة المحفوظة %1. %2</translation>
     </message>
     <message>
         <source>The file is empty, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الملف فارغ، لكن لعبة KIVRA المحفوظة فيها 7 أسطر.</translation>
     </message>
     <message numerus="yes">
         <source>The file has only %n lines, but a saved KIVRA game has 7 lines.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %n is the number of lines found, 1 to 6.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>في الملف %n سطر فقط، لكن لعبة KIVRA المحفوظة فيها 7 أسطر.</numerusform>
+            <numerusform>في الملف %n سطر فقط، لكن لعبة KIVRA المحفوظة فيها 7 أسطر.</numerusform>
+            <numerusform>في الملف %n سطران فقط، لكن لعبة KIVRA المحفوظة فيها 7 أسطر.</numerusform>
+            <numerusform>في الملف %n أسطر فقط، لكن لعبة KIVRA المحفوظة فيها 7 أسطر.</numerusform>
+            <numerusform>في الملف %n سطرًا فقط، لكن لعبة KIVRA المحفوظة فيها 7 أسطر.</numerusform>
+            <numerusform>في الملف %n سطر فقط، لكن لعبة KIVRA المحفوظة فيها 7 أسطر.</numerusform>
         </translation>
     </message>
     <message>
         <source>The file does not look like a saved KIVRA game: line %1 is longer than %2 characters.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (1 to 7), %2 the most characters a line may have.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا يبدو الملف لعبة KIVRA محفوظة: السطر %1 أطول من %2 حرفًا.</translation>
     </message>
     <message>
         <source>Line %1 is empty, but it must be a whole number from -32768 to 32767.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number. -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1 فارغ، لكن يجب أن يكون فيه عدد صحيح من ‎-32768 إلى 32767.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, but it must be a whole number from -32768 to 32767.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number, %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long). -32768 and 32767 are the limits of the file&apos;s numbers: keep them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في السطر %1 القيمة %2، لكن يجب أن يكون فيه عدد صحيح من ‎-32768 إلى 32767.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, but it must be a number such as 40, or empty.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (3, the score), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في السطر %1 القيمة %2، لكن يجب أن يكون فارغًا أو أن يكون فيه عدد مثل 40.</translation>
     </message>
     <message>
         <source>Line %1 is empty, but it must be a number such as 100.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>السطر %1 فارغ، لكن يجب أن يكون فيه عدد مثل 100.</translation>
     </message>
     <message>
         <source>Line %1 holds %2, but it must be a number such as 100.</source>
         <extracomment>Why a saved game was refused; follows &quot;KIVRA could not open the saved game ...&quot;. %1 is the line&apos;s number (5, the upper end of the range), %2 the line&apos;s text in double quotes (cut short with &quot;...&quot; when long).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>في السطر %1 القيمة %2، لكن يجب أن يكون فيه عدد مثل 100.</translation>
     </message>
 </context>
 <context>
@@ -248,49 +248,49 @@
     <message>
         <source>LEVEL %1</source>
         <extracomment>A level&apos;s option button: 69 px beside its round mark, Times New Roman 12 pt bold, one line. %1 is the level, 1 to 3.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1</translation>
     </message>
     <message>
         <source>Select a level</source>
         <extracomment>Screen-reader name of the level window, which has no title bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختيار المستوى</translation>
     </message>
     <message>
         <source>SELECT  LEVEL :</source>
         <extracomment>Heading of the level window: 185 px, Times New Roman 15.75 pt bold, one line (it wraps at blanks and loses what falls below). The two blanks in the middle and the blank before the colon are the heading&apos;s look; keep them where the language allows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اختر المستوى:</translation>
     </message>
     <message>
         <source>10 chances</source>
         <extracomment>Chances beside the option LEVEL 1: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>10 محاولات</translation>
     </message>
     <message>
         <source> 8 chances</source>
         <extracomment>Chances beside the option LEVEL 2: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 8 up under the 10 above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 8 محاولات</translation>
         <extra-keep-blanks>leading</extra-keep-blanks>
     </message>
     <message>
         <source> 5 chances</source>
         <extracomment>Chances beside the option LEVEL 3: 73 px, Times New Roman 12 pt italic, one line; letters that reach below the line (g, j, p, q, y) are cut. The leading blank lines the 5 up under the 10 above it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> 5 محاولات</translation>
         <extra-keep-blanks>leading</extra-keep-blanks>
     </message>
     <message>
         <source>LEVEL %1, %2 chances</source>
         <extracomment>Screen-reader name of a level&apos;s option, read when it gets the focus: %1 is the level, %2 its chances (10, 8 or 5).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المستوى %1، %2 محاولات</translation>
     </message>
     <message>
         <source>OK...</source>
         <extracomment>The level window&apos;s button that applies the level: 79 px in the desktop&apos;s own font, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا...</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>Screen-reader name of the OK... button, without the dots.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حسنًا</translation>
     </message>
 </context>
 <context>
@@ -298,151 +298,163 @@
     <message>
         <source>KIVRA file (*.kvr)</source>
         <extracomment>File type in the Save dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف KIVRA (*.kvr)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
         <extracomment>File type in the Save dialog&apos;s list. Keep &quot;(*.*)&quot; at its end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*.*)</translation>
     </message>
     <message>
         <source>kivra file (*.kvr)</source>
         <extracomment>File type in the Open dialog&apos;s list. Keep &quot;(*.kvr)&quot; at its end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ملف KIVRA (*.kvr)</translation>
     </message>
     <message numerus="yes">
         <source>%1
 
 KIVRA goes on without these pictures. Installing KIVRA again puts the missing files back.</source>
         <extracomment>Message box when pictures of the program are missing. %1 is the list of them, one a line; %n how many (the English says &quot;this picture&quot; for one). Keep the empty line after %1.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1
+
+ستواصل اللعبة دون هذه الصور. إعادة تثبيت KIVRA تعيد الملفات الناقصة.</numerusform>
+            <numerusform>%1
+
+ستواصل اللعبة دون هذه الصورة. إعادة تثبيت KIVRA تعيد الملف الناقص.</numerusform>
+            <numerusform>%1
+
+ستواصل اللعبة دون هاتين الصورتين. إعادة تثبيت KIVRA تعيد الملفين الناقصين.</numerusform>
+            <numerusform>%1
+
+ستواصل اللعبة دون هذه الصور. إعادة تثبيت KIVRA تعيد الملفات الناقصة.</numerusform>
+            <numerusform>%1
+
+ستواصل اللعبة دون هذه الصور. إعادة تثبيت KIVRA تعيد الملفات الناقصة.</numerusform>
+            <numerusform>%1
+
+ستواصل اللعبة دون هذه الصور. إعادة تثبيت KIVRA تعيد الملفات الناقصة.</numerusform>
         </translation>
     </message>
     <message>
         <source>Change LEVEL</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>غيّر المستوى</translation>
     </message>
     <message>
         <source>Change the level</source>
         <extracomment>Screen-reader name of the Change LEVEL button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تغيير المستوى</translation>
     </message>
     <message>
         <source>Submit the number</source>
         <extracomment>Screen-reader name of the submit button, a picture with no text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>إرسال الرقم</translation>
     </message>
     <message>
         <source>NO</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>No, end the program</source>
         <extracomment>Screen-reader name of the NO button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا، أنهِ البرنامج</translation>
     </message>
     <message>
         <source>YES</source>
         <extracomment>End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>Yes, deal again</source>
         <extracomment>Screen-reader name of the YES button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>نعم، نلعب ثانيةً</translation>
     </message>
     <message>
         <source>DEL</source>
         <extracomment>Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسح</translation>
     </message>
     <message>
         <source>Delete the number</source>
         <extracomment>Screen-reader name of the DEL button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مسح الرقم</translation>
     </message>
     <message>
         <source>EXIT</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Exit the game</source>
         <extracomment>Screen-reader name of the EXIT button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من اللعبة</translation>
     </message>
     <message>
         <source>SAVE</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ</translation>
     </message>
     <message>
         <source>Save the game</source>
         <extracomment>Screen-reader name of the SAVE button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ اللعبة</translation>
     </message>
     <message>
         <source>OPEN</source>
         <extracomment>Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Open a saved game</source>
         <extracomment>Screen-reader name of the OPEN button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فتح لعبة محفوظة</translation>
     </message>
     <message>
         <source>Sad face</source>
         <extracomment>Screen-reader name of the host&apos;s sad face, shown after a miss or a lost round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وجه حزين</translation>
     </message>
     <message>
         <source>Smiling face</source>
         <extracomment>Screen-reader name of the host&apos;s smiling face, shown after a hit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>وجه مبتسم</translation>
     </message>
     <message>
         <source>CHANCES</source>
         <extracomment>Caption above the chances display: 129x25 px, Small Fonts 15.75 pt bold italic, one line (a second line is cut off).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المحاولات</translation>
     </message>
     <message>
         <source>Chances left</source>
         <extracomment>Screen-reader description of the chances display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المحاولات المتبقية</translation>
     </message>
     <message>
         <source>The number keyed in</source>
         <extracomment>Screen-reader description of the entry display, which shows the number keyed in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الرقم المُدخل</translation>
     </message>
     <message>
         <source>The range of the hidden number</source>
         <extracomment>Screen-reader description of the range display.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>مدى الرقم المخفي</translation>
     </message>
     <message>
         <source>What the host says</source>
         <extracomment>Screen-reader description of the text in the host&apos;s speech balloon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ما يقوله المضيف</translation>
     </message>
     <message>
         <source>Speech balloon</source>
         <extracomment>Screen-reader name of the host&apos;s speech balloon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>فقاعة الكلام</translation>
     </message>
     <message>
         <source>The host</source>
         <extracomment>Screen-reader name of the picture of the host, at the bottom left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المضيف</translation>
     </message>
 </context>
 <context>
@@ -450,17 +462,17 @@ KIVRA goes on without these pictures. Installing KIVRA again puts the missing fi
     <message>
         <source>Cannot load the picture &quot;%1&quot;: %2</source>
         <extracomment>Message box line when a picture cannot be loaded: %1 is its path, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل الصورة &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>File not found</source>
         <extracomment>Why a picture could not be loaded, after &quot;Cannot load the picture ...:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>Not a valid SVG picture</source>
         <extracomment>Why a picture could not be loaded, after &quot;Cannot load the picture ...:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ليست صورة SVG صالحة</translation>
     </message>
 </context>
 <context>
@@ -468,7 +480,7 @@ KIVRA goes on without these pictures. Installing KIVRA again puts the missing fi
     <message>
         <source>YOU HAVE TO SELECT ONE</source>
         <extracomment>Message box when OK... is pressed in the level window with no level selected.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>عليك أن تختار مستوى</translation>
     </message>
 </context>
 </TS>

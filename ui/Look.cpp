@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QStyle>
 
 namespace kivra {
 
@@ -33,10 +34,60 @@ void SetTextColor(QWidget* widget, quint32 bgr) {
     widget->setPalette(palette);
 }
 
+namespace {
+
+bool RightToLeft(const QWidget* window) {
+    return window && window->layoutDirection() == Qt::RightToLeft;
+}
+
+} // namespace
+
+void PlaceControl(QWidget* control, const QRect& place, const QRect& keepsOrderIn) {
+    const QWidget* window = control->parentWidget();
+    if (!RightToLeft(window)) {
+        control->setGeometry(place);
+        return;
+    }
+    if (keepsOrderIn.isValid()) {
+        const QRect group = QStyle::visualRect(Qt::RightToLeft, window->rect(), keepsOrderIn);
+        control->setGeometry(place.translated(group.left() - keepsOrderIn.left(), 0));
+        return;
+    }
+    control->setGeometry(QStyle::visualRect(Qt::RightToLeft, window->rect(), place));
+}
+
+void ResizeControl(QWidget* control, const QSize& size) {
+    const QWidget* window = control->parentWidget();
+    if (!RightToLeft(window)) {
+        control->resize(size);
+        return;
+    }
+    // The mirror of a mirrored place is the layout's own place.
+    QRect place = QStyle::visualRect(Qt::RightToLeft, window->rect(), control->geometry());
+    place.setSize(size);
+    control->setGeometry(QStyle::visualRect(Qt::RightToLeft, window->rect(), place));
+}
+
+Qt::Alignment LeadingAlignment(const QWidget* window, Qt::Alignment alignment) {
+    if (!RightToLeft(window) || (alignment & Qt::AlignAbsolute))
+        return alignment;
+    // A label aligns by its text's own direction unless told the side
+    // absolutely: digits alone would stand at the left of a mirrored window.
+    const Qt::Alignment vertical = alignment & Qt::AlignVertical_Mask;
+    switch ((alignment & Qt::AlignHorizontal_Mask).toInt()) {
+    case Qt::AlignLeft:
+        return Qt::AlignRight | Qt::AlignAbsolute | vertical;
+    case Qt::AlignRight:
+        return Qt::AlignLeft | Qt::AlignAbsolute | vertical;
+    default:
+        return alignment;
+    }
+}
+
 QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
     auto* label = new QLabel(layout.caption, parent);
     label->setObjectName(QString::fromLatin1(layout.name));
-    label->setGeometry(layout.place);
+    PlaceControl(label, layout.place);
     label->setFont(LayoutFont(layout.family, layout.points, layout.bold, layout.italic));
     SetTextColor(label, layout.textBgr);
     if (layout.backBgr)
@@ -46,7 +97,7 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
     // no text can push another control aside; the fit tests (tests/ui/fit)
     // hold every text to its box in every language, but for the few cuts
     // that English itself makes, which they list with the reason.
-    label->setAlignment(layout.alignment | Qt::AlignTop);
+    label->setAlignment(LeadingAlignment(parent, layout.alignment | Qt::AlignTop));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setVisible(layout.shown);
@@ -56,7 +107,7 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
 void PlaceButton(QAbstractButton* button, const ButtonLayout& layout) {
     button->setText(layout.caption);
     button->setObjectName(QString::fromLatin1(layout.name));
-    button->setGeometry(layout.place);
+    PlaceControl(button, layout.place, layout.keepsOrderIn);
     if (!layout.accessibleName.isEmpty())
         button->setAccessibleName(layout.accessibleName);
     if (layout.family)

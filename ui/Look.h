@@ -66,7 +66,29 @@ struct ButtonLayout {
     bool italic = false;
     bool shown = true;
     QString accessibleName = QString(); // empty: the caption is read
+    // The group of keys the button belongs to, when that group keeps its
+    // keys' order in a window that runs right to left (see PlaceControl).
+    QRect keepsOrderIn = QRect();
 };
+
+// Puts a control at its place in its window. In a window that runs right to
+// left (the player's language is written so), the place is mirrored as those
+// desktops mirror every program: x' = W - x - w, the window's width W. A
+// group given in `keepsOrderIn` mirrors as a whole while its controls keep
+// their order and spacing inside it, as a keypad does: telephone and
+// calculator keypads read 1 2 3 from left to right in every language. In a
+// window that runs left to right the place is taken as it is.
+void PlaceControl(QWidget* control, const QRect& place, const QRect& keepsOrderIn = QRect());
+
+// Gives a placed control a new size, keeping the corner its place counts
+// from: the left edge in a window that runs left to right, the right edge in
+// one that runs right to left.
+void ResizeControl(QWidget* control, const QSize& size);
+
+// The alignment that puts a text at the leading edge of its window, the
+// right edge in a window that runs right to left, whatever the direction
+// of the text itself (digits alone read left to right).
+Qt::Alignment LeadingAlignment(const QWidget* window, Qt::Alignment alignment);
 
 // Names, places and dresses a button the window has made of the kind it needs.
 void PlaceButton(QAbstractButton* button, const ButtonLayout& layout);

@@ -106,7 +106,8 @@ TEST(Fonts, EachLanguageDrawsInItsScriptsFaces) {
     } cases[] = {{"en", Script::Latin},         {"de", Script::Latin},         {"pt_BR", Script::Latin},
                  {"pl", Script::LatinExtended}, {"cs", Script::LatinExtended}, {"tr", Script::LatinExtended},
                  {"ru", Script::CyrillicGreek}, {"uk", Script::CyrillicGreek}, {"el", Script::CyrillicGreek},
-                 {"zh_CN", Script::Chinese},    {"ja", Script::Japanese},      {"ko", Script::Korean}};
+                 {"zh_CN", Script::Chinese},    {"ja", Script::Japanese},      {"ko", Script::Korean},
+                 {"he", Script::Hebrew},        {"ar", Script::Arabic},        {"ar_EG", Script::Arabic}};
     for (const auto& c : cases)
         EXPECT_EQ(ScriptForLanguage(QString::fromLatin1(c.language)), c.script) << c.language;
 

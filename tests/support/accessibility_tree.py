@@ -74,6 +74,17 @@ def print_lines():
         print(f"{obj.getRoleName()}|{obj.name}|{obj.description}".replace("\n", " "))
 
 
+def print_places():
+    for obj in program_objects():
+        if not obj.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        try:
+            box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        except NotImplementedError:
+            continue
+        print(f"{obj.getRoleName()}|{obj.name}|{box.x} {box.y} {box.width} {box.height}".replace("\n", " "))
+
+
 def print_reviewable(wanted):
     count = 0
     for obj in program_objects():
@@ -90,6 +101,8 @@ def print_reviewable(wanted):
 def main(args):
     if args == ["lines"]:
         print_lines()
+    elif args == ["places"]:
+        print_places()
     elif len(args) == 2 and args[0] == "reviewable":
         print_reviewable(args[1])
     else:

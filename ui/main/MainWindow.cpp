@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "savegame/SaveOpenCommands.h"
 #include "ui/FileMessages.h"
+#include "ui/Look.h"
 #include "ui/main/DisplayTexts.h"
 
 #include <QCoreApplication>
@@ -94,7 +95,8 @@ void MainWindow::LoadPictures() {
         }
         file.picture->setPixmap(loaded.pixmap);
         // A picture control takes its picture's size; it never stretches it.
-        file.picture->resize(loaded.pixmap.deviceIndependentSize().toSize());
+        // A mirrored window keeps the picture's right edge where its place has it.
+        ResizeControl(file.picture, loaded.pixmap.deviceIndependentSize().toSize());
     }
     // One box for all of them: the player has one thing to do about it.
     if (!faults.isEmpty()) {

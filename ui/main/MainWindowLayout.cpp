@@ -17,10 +17,14 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -54,7 +58,10 @@ QString ButtonStyle(quint32 background) {
 }
 
 // The picture sits centred on the face, unstretched, as a graphical button
-// shows it; the pressed picture swaps in while the button is held down.
+// shows it; the pressed picture swaps in while the button is held down. A
+// window mirrored for a language written right to left moves the button but
+// never flips its picture: it spells "KIVRA!" in Latin letters, which would
+// read backwards, and it points in no direction that could turn round.
 QString SubmitButtonStyle() {
     return QStringLiteral("QPushButton { border: none; background-color: %3;"
                           " background-image: url(%1);"
@@ -107,8 +114,8 @@ QLabel* AddLabel(QWidget* window, const LabelRow& row) {
     if (row.centredLine) {
         // The face standing in for the displays' font is very tall above
         // its digits; from the top of the box their lower part would be
-        // cut off.
-        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // cut off. The text keeps its side, the window's leading edge.
+        label->setAlignment((label->alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     }
     if (!row.accessibleName.isEmpty())
         label->setAccessibleName(row.accessibleName);
@@ -130,12 +137,32 @@ struct PictureRow {
 QLabel* AddPicture(QWidget* window, const PictureRow& row) {
     auto* picture = new QLabel(window);
     picture->setObjectName(QString::fromLatin1(row.name));
-    picture->setGeometry(row.place);
+    PlaceControl(picture, row.place);
     picture->setAccessibleName(row.accessibleName);
     picture->setVisible(row.shown);
     *row.picture = picture;
     return picture;
 }
+
+// The speech balloon's drawing. Its tail points down to the host's head;
+// in a window that runs right to left the host stands at the other side, so
+// the drawing is flipped to point at him there.
+class BalloonPicture : public QSvgWidget {
+public:
+    using QSvgWidget::QSvgWidget;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (layoutDirection() != Qt::RightToLeft) {
+            QSvgWidget::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        painter.translate(width(), 0);
+        painter.scale(-1, 1);
+        renderer()->render(&painter);
+    }
+};
 
 } // namespace
 
@@ -181,13 +208,18 @@ void MainWindow::SetUpWindow() {
 std::vector<QPushButton*> MainWindow::MakeButtons() {
     // The keypad's rows stand in the layout's scattered stacking order on purpose; pinned by
     // LayoutTest.OverlappingControlsStackAsTheTableSaysWithButtonsAlwaysOnTop.
+    const QRect deletePlace = Twips(4680, 5880, 2655, 615);
+    // The keypad: its keys keep their order when the window is mirrored.
+    QRect keypad = deletePlace;
+    for (const TwipRect& digit : kDigitPlaces)
+        keypad |= Twips(digit);
     // clang-format off
-    const ButtonRow rows[] = {
+    ButtonRow rows[] = {
         {.button = &changeLevelButton_, .look = {.name = "Command1", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "Change LEVEL"), .place = Twips(0, 2600, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the Change LEVEL button. */ QCoreApplication::translate("MainWindow", "Change the level")}, .face = kTeal},
         {.button = &submitButton_, .look = {.name = "cmdg", .caption = "", .place = Twips(kSubmitPlace), .accessibleName = /*: Screen-reader name of the submit button, a picture with no text. */ QCoreApplication::translate("MainWindow", "Submit the number")}},
         {.button = &noButton_, .look = {.name = "cmdno", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "NO"), .place = Twips(3000, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the NO button. */ QCoreApplication::translate("MainWindow", "No, end the program")}, .face = kOlive},
         {.button = &yesButton_, .look = {.name = "cmdyes", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "YES"), .place = Twips(kYesPlace), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the YES button. */ QCoreApplication::translate("MainWindow", "Yes, deal again")}, .face = kOlive},
-        {.button = &deleteButton_, .look = {.name = "Cmddel", .caption = /*: Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line. */ QCoreApplication::translate("MainWindow", "DEL"), .place = Twips(4680, 5880, 2655, 615), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = /*: Screen-reader name of the DEL button. */ QCoreApplication::translate("MainWindow", "Delete the number")}, .face = kOlive},
+        {.button = &deleteButton_, .look = {.name = "Cmddel", .caption = /*: Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line. */ QCoreApplication::translate("MainWindow", "DEL"), .place = deletePlace, .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = /*: Screen-reader name of the DEL button. */ QCoreApplication::translate("MainWindow", "Delete the number")}, .face = kOlive},
         {.button = &digitButtons_[1], .look = {.name = "cmd1", .caption = "1", .place = Twips(kDigitPlaces[1]), .family = "Smudger LET", .points = 24, .bold = true, .accessibleName = "1"}, .face = kOlive},
         {.button = &digitButtons_[4], .look = {.name = "Cmd4", .caption = "4", .place = Twips(kDigitPlaces[4]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "4"}, .face = kOlive},
         {.button = &digitButtons_[7], .look = {.name = "Cmd7", .caption = "7", .place = Twips(kDigitPlaces[7]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "7"}, .face = kOlive},
@@ -204,8 +236,13 @@ std::vector<QPushButton*> MainWindow::MakeButtons() {
     };
     // clang-format on
     std::vector<QPushButton*> buttons;
-    for (const ButtonRow& row : rows)
+    for (ButtonRow& row : rows) {
+        const bool digit = std::any_of(std::begin(digitButtons_), std::end(digitButtons_),
+                                       [&](QPushButton*& key) { return row.button == &key; });
+        if (digit || row.button == &deleteButton_)
+            row.look.keepsOrderIn = keypad;
         buttons.push_back(AddButton(this, row));
+    }
     return buttons;
 }
 
@@ -333,15 +370,20 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
     services_.MarkDecorative(leftTitle_);
 
     // The balloon is a vector drawing, stretched to the control's full size.
-    auto* balloon = new QSvgWidget(QString::fromLatin1(kBalloonPicture), this);
+    auto* balloon = new BalloonPicture(QString::fromLatin1(kBalloonPicture), this);
     balloon->setObjectName(QStringLiteral("Image2"));
-    balloon->setGeometry(Twips(1800, 3360, 2775, 3615));
+    PlaceControl(balloon, Twips(1800, 3360, 2775, 3615));
     //: Screen-reader name of the host's speech balloon.
     balloon->setAccessibleName(QCoreApplication::translate("MainWindow", "Speech balloon"));
     balloon->setVisible(false);
     balloon_ = balloon;
     made.push_back(balloon);
 
+    // In a mirrored window the host stands at the bottom right, not flipped:
+    // he faces the player, not a way through the window, and the desktops
+    // that mirror every program turn only what shows a direction (arrows,
+    // a flow from one side to the other), never a picture of a person, whose
+    // face and parting would come out wrong. The balloon's tail turns to him.
     //: Screen-reader name of the picture of the host, at the bottom left.
     const QString host = QCoreApplication::translate("MainWindow", "The host");
     made.push_back(AddPicture(this, {&host_, "ass", Twips(0, 5040, 3300, 3930), true, host}));

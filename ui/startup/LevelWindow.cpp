@@ -139,7 +139,8 @@ void LevelWindow::MakeLogo(platform::Services& services) {
     // logo's own size in pixels.
     const QPixmap picture = services.LoadPicture(QString::fromLatin1(kLevelLogoPicture), this).pixmap;
     logo_->setPixmap(picture);
-    logo_->setGeometry(QRect(Twips(120, 120, 0, 0).topLeft(), picture.deviceIndependentSize().toSize()));
+    // The logo is placed, never flipped: it spells a Latin name.
+    PlaceControl(logo_, QRect(Twips(120, 120, 0, 0).topLeft(), picture.deviceIndependentSize().toSize()));
 }
 
 void LevelWindow::MakeOkButton(std::function<void()> applyLevel) {

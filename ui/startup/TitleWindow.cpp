@@ -29,6 +29,9 @@ TitleWindow::TitleWindow(platform::Services& services, const char* name, float l
                          const TitleLabels& labels)
     : left_(PixelsToTwips(screenCorner.x()) + left), top_(PixelsToTwips(screenCorner.y()) + kTitleTop) {
     setObjectName(QString::fromLatin1(name));
+    // The two windows spell the Latin name KIVRA as they slide together from
+    // either side, in every language: they never mirror.
+    setLayoutDirection(Qt::LeftToRight);
     services.BypassWindowManager(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(NearestPixel(kTitleWidth), NearestPixel(kTitleHeight));

@@ -142,6 +142,14 @@ const ScriptLetters kScriptLetters[] = {
      "АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя"    // Russian
      "ҐЄІЇґєії"                                                              // Ukrainian
      "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩαβγδεζηθικλμνξοπρσςτυφχψωάέήίόύώΆΈΉΊΌΎΏϊϋΐΰ"}, // Greek
+    // The 22 letters and the five final forms.
+    {Script::Hebrew, "he", "אבגדהוזחטיכךלמםנןסעפףצץקרשת"},
+    // Every letter from hamza to ghain and from fa to ya, with the Arabic
+    // comma and question mark; each face shapes their joined forms itself.
+    {Script::Arabic, "ar",
+     "ءآأؤإئابةتثجحخدذرزسشصضطظعغ"
+     "فقكلمنهوىي"
+     "،؟"},
 };
 
 // The faces of the titles draw the name KIVRA only, which no language
