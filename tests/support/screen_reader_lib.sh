@@ -167,3 +167,32 @@ program_running_pid() {
 accessibility_tree() {
     timeout 30 /usr/bin/python3 "$ACCESSIBILITY_TREE" "$@"
 }
+
+# The tree as last read by the helpers below, one object a line, and what the
+# read said on standard error; a failure shows both.
+TREE="$WORK/tree.txt"
+
+# True once the tree holds a line that is exactly the given one.
+tree_has() {
+    accessibility_tree lines >"$TREE" 2>"$WORK/tree.err"
+    grep -qxF -- "$1" "$TREE"
+}
+
+# Fails with the message, after the tree as last read.
+fail_with_tree() {
+    program_running || echo "--- the program has ended" >&2
+    echo "--- the accessibility tree as last read:" >&2
+    cat "$TREE" "$WORK/tree.err" >&2
+    fail "$1"
+}
+
+# Reads the tree until it holds the line. A read can take seconds on a busy
+# machine, so the limit is 90 seconds of the clock, however many reads that is.
+expect_in_tree() {
+    local deadline=$((SECONDS + 90))
+    until tree_has "$1"; do
+        [ "$SECONDS" -lt "$deadline" ] && program_running && sleep 0.2 && continue
+        fail_with_tree "the tree never held: $1"
+    done
+    echo "   found: $1"
+}

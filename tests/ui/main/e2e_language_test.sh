@@ -107,29 +107,6 @@ source "$(dirname "$0")/../../support/screen_reader_lib.sh"
 trap 'stop_screen_reader; cleanup' EXIT
 start_accessibility_bus
 
-# The tree as last read, one object a line: "role|name|description".
-TREE="$WORK/tree.txt"
-
-# True once the tree holds a line that is exactly the given one.
-tree_has() {
-    accessibility_tree lines >"$TREE" 2>"$WORK/tree.err"
-    grep -qxF -- "$1" "$TREE"
-}
-
-# Reads the tree until it holds the line. A read can take seconds on a busy
-# machine, so the limit is 90 seconds of the clock, however many reads that is.
-expect_in_tree() {
-    local deadline=$((SECONDS + 90))
-    until tree_has "$1"; do
-        [ "$SECONDS" -lt "$deadline" ] && program_running && sleep 0.2 && continue
-        program_running || echo "--- the program has ended" >&2
-        echo "--- the accessibility tree as last read:" >&2
-        cat "$TREE" "$WORK/tree.err" >&2
-        fail "the tree never held: $1"
-    done
-    echo "   found: $1"
-}
-
 echo "-- the program starts in $NAME"
 (cd "$WORK" && exec env -u LC_ALL -u LC_MESSAGES LANGUAGE="$LANGUAGE_CODE" LANG="$LOCALE_NAME.UTF-8" \
     LD_PRELOAD="$FAKETIME_LIB" FAKETIME="2026-01-01 10:00:00" DONT_FAKE_MONOTONIC=1 \

@@ -32,32 +32,6 @@ source "$(dirname "$0")/../../support/screen_reader_lib.sh"
 trap 'stop_screen_reader; cleanup' EXIT
 start_accessibility_bus
 
-# The tree as last read: "role|name|description" or "role|name|x y w h".
-TREE="$WORK/tree.txt"
-
-tree_has() {
-    accessibility_tree lines >"$TREE" 2>"$WORK/tree.err"
-    grep -qxF -- "$1" "$TREE"
-}
-
-# Fails with the tree as last read.
-fail_with_tree() {
-    program_running || echo "--- the program has ended" >&2
-    echo "--- the accessibility tree as last read:" >&2
-    cat "$TREE" "$WORK/tree.err" >&2
-    fail "$1"
-}
-
-# Reads the tree until it holds the line; 90 seconds of the clock at most.
-expect_in_tree() {
-    local deadline=$((SECONDS + 90))
-    until tree_has "$1"; do
-        [ "$SECONDS" -lt "$deadline" ] && program_running && sleep 0.2 && continue
-        fail_with_tree "the tree never held: $1"
-    done
-    echo "   found: $1"
-}
-
 # The place "x y w h" of the showing object with the role and name, once the
 # tree has it; 90 seconds of the clock at most.
 place_of() {
