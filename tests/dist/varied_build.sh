@@ -77,6 +77,8 @@ started=$(date +%s)
         DEB_BUILD_OPTIONS="nocheck parallel=$((jobs + 1))" \
         setarch "$(uname -m)" --uname-2.6 -R \
         faketime '+398 days' \
+        sh -c 'echo "varied: $(id -un) on $(uname -n), kernel $(uname -r), $(date), umask $(umask), in $PWD"
+            exec "$@"' sh \
         dpkg-buildpackage -us -uc -B
     cp "$top/deeper"/*.deb "$out/"
     echo "the varied build is done"
