@@ -36,7 +36,10 @@ test_packages=(
   clang libclang-rt-14-dev
   desktop-file-utils dpkg-dev file
   build-essential debhelper lintian reuse man-db # the Debian package and its checks
-  autopkgtest reprotest diffoscope-minimal disorderfs # its own tests, its reproducibility
+  # The package built and tested in clean chroots as Debian does it: the
+  # tarball, the build, its own tests, installing and purging, and the report
+  # where two builds differ. uidmap maps ids into the user namespaces.
+  mmdebstrap sbuild autopkgtest piuparts uidmap diffoscope-minimal
   libglib2.0-bin libxml2-utils
   libx11-dev libxdamage-dev libxfixes-dev libxtst-dev python3
   util-linux # setpriv, which runs the permission tests as an unprivileged user
@@ -53,6 +56,25 @@ if [[ "${1:-}" == "--test" ]]; then
   wanted+=("${test_packages[@]}")
 fi
 
+sudo=()
+if [[ "$(id -u)" != 0 ]]; then
+  sudo=(sudo)
+fi
+
+# sbuild, autopkgtest and piuparts map root's ids into their user namespaces
+# through a subordinate range, which a machine set up before may lack. The
+# new range starts after every range the file already gives.
+if [[ "${1:-}" == "--test" ]]; then
+  for ids in /etc/subuid /etc/subgid; do
+    if ! grep -q '^root:' "$ids" 2>/dev/null; then
+      first=$(awk -F: 'BEGIN { n = 100000 } $2 + $3 > n { n = $2 + $3 } END { print n }' "$ids" 2>/dev/null ||
+        echo 100000)
+      echo "setup: giving root the subordinate ids from $first, 65536 of them, in $ids"
+      echo "root:$first:65536" | "${sudo[@]}" tee -a "$ids" >/dev/null
+    fi
+  done
+fi
+
 missing=()
 for p in "${wanted[@]}"; do
   if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != "installed" ]]; then
@@ -65,10 +87,6 @@ if ((${#missing[@]} == 0)); then
   exit 0
 fi
 
-sudo=()
-if [[ "$(id -u)" != 0 ]]; then
-  sudo=(sudo)
-fi
 echo "setup: installing ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"

@@ -1,9 +1,10 @@
 # SPDX-FileCopyrightText: 2026 The KIVRA developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the tests that build or install the Debian package: they hold
-# /tmp/kivra-dpkg.lock while they run, so that two of them never fight over
-# dpkg or the machine's cores. A test started under
+# Sourced by the test that builds and checks the Debian package: it holds
+# /tmp/kivra-dpkg.lock while it runs, so that two runs of it (two clones, or
+# CI beside a run by hand) never fight over the cached chroot tarball or the
+# machine's cores. A test started under
 # "flock /tmp/kivra-dpkg.lock ..." already holds it through that command, and
 # waiting for it again would wait for ever: then it goes on at once.
 readonly KIVRA_DPKG_LOCK=/tmp/kivra-dpkg.lock

@@ -2,71 +2,34 @@
 # SPDX-FileCopyrightText: 2026 The KIVRA developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Proves that the Debian package builds from the source tree as Debian builds
-# packages, that Debian's checker finds nothing in it or in the source
-# package but the commented overrides, and that it lays KIVRA out where a
-# Linux desktop looks for it: the program in /usr/games, the menu entry and
-# the AppStream data valid, a .kvr file known as a KIVRA saved game, the
-# manual page readable, and the program, started as the menu entry starts
-# it, finding its data and playing.
+# Proves that the built package lays KIVRA out where a Linux desktop looks for
+# it: the program in /usr/games, the menu entry and the AppStream data valid,
+# a .kvr file known as a KIVRA saved game, the manual page readable, and the
+# program, started as the menu entry starts it, finding its data and playing.
+# The clean-room check (clean_room_test.sh) runs it on the package that sbuild
+# built.
 #
-# Usage: package_test.sh <source folder> <scratch folder> <end-to-end test script>
-# The package is built in a copy of the source tree inside the scratch
-# folder, since dpkg-buildpackage writes beside the tree it builds. With
-# CMAKE_CXX_COMPILER_LAUNCHER set (to ccache), the package build uses it.
+# Usage: package_contents.sh <source folder> <.deb> <scratch folder> <end-to-end test script>
 set -u
 
-readonly SRC=${1:?usage: package_test.sh <source folder> <scratch folder> <e2e script>}
-readonly SCRATCH=${2:?usage: package_test.sh <source folder> <scratch folder> <e2e script>}
-E2E=${3:?usage: package_test.sh <source folder> <scratch folder> <e2e script>}
+readonly USAGE="usage: package_contents.sh <source folder> <.deb> <scratch folder> <e2e script>"
+readonly SRC=${1:?$USAGE}
+readonly deb=${2:?$USAGE}
+readonly WORK=${3:?$USAGE}
+E2E=${4:?$USAGE}
 E2E=$(realpath "$E2E") || exit 1
 readonly E2E
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-for tool in dpkg-buildpackage dpkg-source dpkg-deb dh lintian help2man man appstreamcli \
-    desktop-file-validate update-mime-database update-desktop-database gio xmllint file; do
+for tool in dpkg-deb dpkg-parsechangelog man appstreamcli desktop-file-validate update-mime-database \
+    update-desktop-database gio xmllint file; do
     command -v "$tool" >/dev/null || fail "$tool is not installed; scripts/setup.sh --test installs it"
 done
 
-rm -rf "$SCRATCH"
-mkdir -p "$SCRATCH/src"
-trap 'rm -rf "$SCRATCH"' EXIT
-readonly WORK=$SCRATCH
-
-# The files a clone has, as they are now in the working tree.
-if git -C "$SRC" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    (cd "$SRC" && git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-        tar --null --files-from=- -cf -) | tar -xf - -C "$WORK/src" || fail "cannot copy the source tree"
-else
-    tar -C "$SRC" --exclude='./.git' --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$WORK/src" ||
-        fail "cannot copy the source tree"
-fi
-
-# The source package first, while the copy is still clean.
-(cd "$WORK" && dpkg-source -b src >source.log 2>&1) || { cat "$WORK/source.log"; fail "dpkg-source failed"; }
-
-[ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] || unset CMAKE_CXX_COMPILER_LAUNCHER
-if [ -n "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
-    # debhelper gives the build a HOME of its own, where the cache would start empty.
-    export CCACHE_DIR=${CCACHE_DIR:-$(ccache -k cache_dir)}
-fi
-started=$(date +%s)
-(cd "$WORK/src" && dpkg-buildpackage -us -uc -b -J"$(nproc)" >"$WORK/build.log" 2>&1) ||
-    { tail -n 60 "$WORK/build.log"; fail "dpkg-buildpackage failed"; }
-echo "dpkg-buildpackage took $(($(date +%s) - started)) s"
-
-version=$(cd "$WORK/src" && dpkg-parsechangelog -S Version)
-deb="$WORK/kivra_${version}_$(dpkg-architecture -q DEB_HOST_ARCH).deb"
-[ -f "$deb" ] || fail "dpkg-buildpackage made no $(basename "$deb"): $(ls "$WORK")"
-
-# Debian's checker, as a distribution runs it. The source package's and the
-# binary package's overrides each say why.
-lintian --pedantic --fail-on error,warning "$WORK/kivra_${version}.dsc" "$deb" >"$WORK/lintian.log" 2>&1 ||
-    { cat "$WORK/lintian.log"; fail "lintian found faults"; }
-grep -v '^running with root privileges' "$WORK/lintian.log" | grep . &&
-    fail "lintian reported the hints above"
+rm -rf "$WORK"
+mkdir -p "$WORK"
+version=$(dpkg-parsechangelog -l "$SRC/debian/changelog" -S Version) || fail "cannot read debian/changelog"
 
 root="$WORK/root"
 dpkg-deb -x "$deb" "$root" || fail "cannot unpack the package"
@@ -166,8 +129,8 @@ grep -qx "$TYPE=kivra.desktop;" "$root/usr/share/applications/mimeinfo.cache" ||
 program=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
 [ "$program" = /usr/games/kivra ] || fail "the menu entry starts '$program', not /usr/games/kivra"
 program="$root$program"
-# A failing play keeps its screenshot beside the scratch folder, which goes.
-(cd / && KIVRA_FAILURE_DIR="$(dirname "$SCRATCH")/e2e-failures" "$E2E" "$program") ||
+# A failing play keeps its screenshot beside the scratch folder.
+(cd / && KIVRA_FAILURE_DIR="$(dirname "$WORK")/e2e-failures" "$E2E" "$program") ||
     fail "the packaged program did not play"
 
-echo "the package is complete and clean: $(basename "$deb")"
+echo "the package is complete: $(basename "$deb")"
