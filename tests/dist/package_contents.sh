@@ -65,6 +65,14 @@ mapfile -t fonts <"$SRC/platform/font-packages.txt"
 for needed in libqt6widgets6 libsdl2 libc6 qt6-qpa-plugins qt6-wayland libqt6svg6 "${fonts[@]}"; do
     [[ "$depends" == *"$needed"* ]] || fail "the package does not depend on $needed: $depends"
 done
+# The faces of the other scripts are recommended, not required: the desktop's
+# own faces draw those languages without them.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+mapfile -t script_fonts <"$SRC/platform/script-font-packages.txt"
+for wanted in qt6-translations-l10n "${script_fonts[@]}"; do
+    [[ ", $recommends," == *", $wanted,"* ]] || fail "the package does not recommend $wanted: $recommends"
+    [[ ", $depends," != *", $wanted,"* ]] || fail "the package depends on $wanted, which it should only recommend"
+done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in the section games"
 
 # The version the program prints is the package's.
