@@ -229,6 +229,66 @@ TEST_P(FacesTest, WithoutTheScriptsFacesEveryCharacterIsStillDrawn) {
 
 // The check sees a missing letter: the face behind the tall titles has none
 // of the accented letters, nor does a face know a script it was not made for.
+// The glyphs `font` draws `text` with, as Qt shapes it.
+QList<quint32> Glyphs(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    while (layout.createLine().isValid()) {
+    }
+    layout.endLayout();
+    QList<quint32> glyphs;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        glyphs += run.glyphIndexes();
+    return glyphs;
+}
+
+bool JoinsInArabic(char32_t c) {
+    // The letters that take another shape beside their neighbours: all of
+    // U+0626..U+064A but those that join on the right only and the hamza.
+    static const std::u32string rightOnly = U"\u0621\u0622\u0623\u0624\u0625\u0627\u0629\u062F"
+                                            U"\u0630\u0631\u0632\u0648\u0649";
+    return c >= 0x0626 && c <= 0x064A && rightOnly.find(c) == std::u32string::npos &&
+           !(c >= 0x063B && c <= 0x0640);
+}
+
+// Arabic is drawn joined, as it is written: a word of letters that join is
+// shaped into their joined forms by its face, not drawn letter by letter in
+// their forms standing alone, which no reader of Arabic accepts.
+TEST(Faces, ArabicWordsAreDrawnJoined) {
+    if (!ShippedLanguages().contains(QStringLiteral("ar")))
+        GTEST_SKIP() << "Arabic is not shipped";
+    ASSERT_EQ(InstallFitLanguage(QStringLiteral("ar")), QStringLiteral("ar"));
+    QStringList faults;
+    int words = 0;
+    TourTheWindows(
+        [&](const QString& state, const QWidget& window) {
+            QStringList unknown;
+            for (const TextPlace& place : ShownTexts(window, unknown)) {
+                for (const QString& word : place.text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                    const std::u32string letters = word.toStdU32String();
+                    bool joins = false;
+                    for (std::size_t i = 0; i + 1 < letters.size(); ++i)
+                        joins = joins || JoinsInArabic(letters[i]);
+                    if (!joins)
+                        continue;
+                    ++words;
+                    QList<quint32> alone;
+                    for (char32_t c : letters)
+                        alone += Glyphs(place.font, QString::fromUcs4(&c, 1));
+                    if (Glyphs(place.font, word) == alone)
+                        faults << QStringLiteral("%1 \"%2\": \"%3\" is drawn unjoined in %4 (%5)")
+                                      .arg(place.name, place.text, word, QFontInfo(place.font).family(),
+                                           state);
+                }
+            }
+        },
+        [&](const QString& fault) { faults << fault; });
+    InstallFitLanguage(QStringLiteral("en"));
+    EXPECT_GT(words, 0);
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(Faces, TheCheckFindsALetterTheFaceLacks) {
     QFont title(QStringLiteral("Westwood LET"));
     title.setPointSizeF(72);
