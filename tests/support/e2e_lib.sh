@@ -160,13 +160,33 @@ program_ended() {
 # Starts a private X server with the screen given as WxHxD, and any further
 # arguments for Xvfb, and exports its DISPLAY; -displayfd lets it choose a
 # free display number itself and tells it once it accepts connections.
+x_server_answers() {
+    xdpyinfo >/dev/null 2>&1
+}
+
+# Starts a private X server and waits until a client can connect to it: on a
+# busy machine, with other tests starting and ending their own servers, the
+# number a server reports is not always one a client reaches at once. A
+# server that takes no connection is replaced by a fresh one, once.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp "${@:2}" 3>"$WORK/display" 2>"$WORK/xvfb.log" &
-    XVFB_PID=$!
-    wait_for 20 test -s "$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
-    DISPLAY=":$(head -n1 "$WORK/display")"
-    export DISPLAY
-    echo "X server on $DISPLAY"
+    local attempt
+    for attempt in 1 2; do
+        Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp "${@:2}" 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+        XVFB_PID=$!
+        wait_for 20 test -s "$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
+        DISPLAY=":$(head -n1 "$WORK/display")"
+        export DISPLAY
+        if wait_for 10 x_server_answers; then
+            echo "X server on $DISPLAY"
+            return 0
+        fi
+        echo "X server on $DISPLAY takes no connection (attempt $attempt)" >&2
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+        : >"$WORK/display"
+    done
+    cat "$WORK/xvfb.log" >&2
+    fail "no X server took a connection"
 }
 
 # A control's rectangle given in twips, 15 to a pixel, as "WxH+X+Y".
