@@ -33,16 +33,16 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-class AccessibleRoles : public testing::TestWithParam<Case> {
+// A label showing in its window, as the game's are when they are marked.
+class LabelInAWindow {
 protected:
-    void SetUp() override {
-        label = new QLabel(QStringLiteral("K I V R A ?"), &window);
-        window.show();
-    }
+    LabelInAWindow() { window.show(); }
 
     QWidget window;
-    QLabel* label = nullptr;
+    QLabel* label = new QLabel(QStringLiteral("K I V R A ?"), &window);
 };
+
+class AccessibleRoles : public LabelInAWindow, public testing::TestWithParam<Case> {};
 
 TEST_P(AccessibleRoles, TheWidgetIsSeenInItsRole) {
     const Case& c = GetParam();
@@ -83,6 +83,53 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"Notification", [](QWidget* w) { GiveAccessibleRole(w, QAccessible::Notification); },
                          QAccessible::Notification, false}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// A widget marked a second time, in another role or with another visibility:
+// a screen reader must meet it as the second mark says, not through the
+// interface made for the first.
+struct Remark {
+    const char* name;
+    std::function<void(QWidget*)> first;
+    std::function<void(QWidget*)> second;
+    QAccessible::Role role;
+    bool invisible;
+};
+
+void PrintTo(const Remark& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class AccessibleRolesRemarked : public LabelInAWindow, public testing::TestWithParam<Remark> {};
+
+TEST_P(AccessibleRolesRemarked, TheSecondMarkIsWhatIsSeen) {
+    const Remark& c = GetParam();
+    c.first(label);
+    // Asked for at once, as a screen reader listening asks.
+    ASSERT_NE(QAccessible::queryAccessibleInterface(label), nullptr);
+
+    c.second(label);
+
+    QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(label);
+    ASSERT_NE(seen, nullptr);
+    EXPECT_EQ(seen->role(), c.role);
+    EXPECT_EQ(seen->state().invisible, c.invisible);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Marks, AccessibleRolesRemarked,
+    testing::Values(
+        Remark{"StatusBarThenNotification", [](QWidget* w) { HideFromReview(w, QAccessible::StatusBar); },
+               [](QWidget* w) { GiveAccessibleRole(w, QAccessible::Notification); },
+               QAccessible::Notification, false},
+        Remark{"NotificationThenDecorative",
+               [](QWidget* w) { GiveAccessibleRole(w, QAccessible::Notification); }, MarkDecorative,
+               QAccessible::StaticText, true},
+        Remark{"ShownThenHiddenInOneRole", [](QWidget* w) { GiveAccessibleRole(w, QAccessible::StatusBar); },
+               [](QWidget* w) { HideFromReview(w, QAccessible::StatusBar); }, QAccessible::StatusBar, true},
+        Remark{"HiddenThenShownInOneRole", [](QWidget* w) { HideFromReview(w, QAccessible::StatusBar); },
+               [](QWidget* w) { GiveAccessibleRole(w, QAccessible::StatusBar); }, QAccessible::StatusBar,
+               false}),
+    [](const testing::TestParamInfo<Remark>& info) { return std::string(info.param.name); });
 
 TEST(AccessibleRolesOnce, MarkingAgainKeepsTheInterfaceAndNoWidgetIsNeeded) {
     QLabel label(QStringLiteral("KIVRA"));
