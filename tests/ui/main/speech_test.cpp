@@ -34,6 +34,7 @@ enum class Step {
     FifthRoundWon,
     FifthRoundLost,
     FifthRoundLostWithAnEmptyScore,
+    FifthRoundLostWithNoPoints,
     FiveRoundsPlayedAtARoundStart,
     Yes,
     Digits,
@@ -115,6 +116,12 @@ protected:
             Key(30);
             break;
         }
+        case Step::FifthRoundLostWithNoPoints:
+            game.rounds = 4;
+            game.score = Number(0);
+            game.tries = 9;
+            Key(30);
+            break;
         case Step::FiveRoundsPlayedAtARoundStart:
             game.rounds = 5;
             game.score = Number(100);
@@ -159,6 +166,7 @@ protected:
         case Step::FifthRoundWon:
         case Step::FifthRoundLost:
         case Step::FifthRoundLostWithAnEmptyScore:
+        case Step::FifthRoundLostWithNoPoints:
             Click("cmdg");
             break;
         case Step::BelowTheRange:
@@ -246,6 +254,11 @@ INSTANTIATE_TEST_SUITE_P(
              Step::FifthRoundLostWithAnEmptyScore,
              {kRepaint, Sound("score.wav"), kRepaint,
               Says("DO YOU WANT TO DEAL AGAIN? Your score is blank. Yes or No.")}},
+        // No points is a score like any other: the empty score line alone is "blank".
+        Case{"FifthRoundLostWithNoPoints",
+             Step::FifthRoundLostWithNoPoints,
+             {kRepaint, Sound("score.wav"), kRepaint,
+              Says("DO YOU WANT TO DEAL AGAIN? Your score is 0. Yes or No.")}},
         Case{"FiveRoundsPlayedAtARoundStart",
              Step::FiveRoundsPlayedAtARoundStart,
              {kClock, kClock, kRepaint, Sound("score.wav"), kRepaint,
