@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include <gtest/gtest.h>
 
@@ -91,63 +93,62 @@ TEST_F(LanguageTest, AnUnshippedLanguageGivesEnglish) {
     EXPECT_EQ(QLocale().language(), QLocale::English);
 }
 
-// A desktop lists the languages its player reads, most preferred first
-// (LANGUAGE=fr:de), and the program is handed that list through the system
-// locale. Qt reads LANGUAGE again at each question, so a test can name the list.
+// A desktop lists the languages its player reads, most preferred first, in
+// LANGUAGE (fr:de), beside its own locale in LANG; the program is handed the
+// list through the system locale. Qt reads the list once a process, so each
+// is tried in a fresh one, the probe, which installs the language as the
+// program does at start-up.
 struct PreferenceList {
     const char* languages; // the desktop's LANGUAGE
+    const char* locale;    // the desktop's LANG, without its .UTF-8
     const char* installed; // what the program speaks
     const char* tryAgain;  // the answer to a miss, as the player reads it
     const char* voice;     // the default locale, which the accessibility bridge tells a screen reader
 };
 
 void PrintTo(const PreferenceList& c, std::ostream* os) {
-    *os << c.languages;
+    *os << "LANGUAGE=" << c.languages << " LANG=" << c.locale << ".UTF-8";
 }
 
-class DesktopLanguageList : public LanguageTest, public ::testing::WithParamInterface<PreferenceList> {
-protected:
-    void TearDown() override {
-        if (hadLanguage_)
-            qputenv("LANGUAGE", savedLanguage_);
-        else
-            qunsetenv("LANGUAGE");
-        LanguageTest::TearDown();
-    }
-
-private:
-    const bool hadLanguage_ = qEnvironmentVariableIsSet("LANGUAGE");
-    const QByteArray savedLanguage_ = qgetenv("LANGUAGE");
-};
+class DesktopLanguageList : public ::testing::TestWithParam<PreferenceList> {};
 
 // Proves that the first language of the list that the program has wins, and
 // that English counts as had: a player who prefers English to German plays in
 // English, one who prefers French to German in French.
 TEST_P(DesktopLanguageList, PlaysTheFirstLanguageItHas) {
     const PreferenceList& c = GetParam();
-    qputenv("LANGUAGE", c.languages);
-    const QStringList asked = QLocale::system().uiLanguages();
-    const QString firstAsked = asked.value(0).section(QLatin1Char('-'), 0, 0);
-    const QString firstListed = QString::fromLatin1(c.languages).section(QLatin1Char(':'), 0, 0);
-    ASSERT_EQ(firstAsked, firstListed.section(QLatin1Char('_'), 0, 0))
-        << "Qt did not take the list from LANGUAGE: " << asked.join(QLatin1Char(' ')).toStdString();
+    QProcessEnvironment desktop = QProcessEnvironment::systemEnvironment();
+    desktop.remove(QStringLiteral("LC_ALL"));
+    desktop.remove(QStringLiteral("LC_MESSAGES"));
+    desktop.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.languages));
+    desktop.insert(QStringLiteral("LANG"), QString::fromLatin1(c.locale) + QStringLiteral(".UTF-8"));
+    desktop.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess probe;
+    probe.setProcessEnvironment(desktop);
+    probe.start(QStringLiteral(KIVRA_LANGUAGE_PROBE), QStringList());
+    ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
+    const QString said = QString::fromUtf8(probe.readAllStandardOutput());
+    ASSERT_EQ(probe.exitCode(), 0) << said.toStdString() << probe.readAllStandardError().toStdString();
 
-    EXPECT_EQ(InstallLanguage(QLocale::system()), QLatin1String(c.installed));
-    EXPECT_EQ(QCoreApplication::translate("DisplayTexts", "Try Again"), QString::fromUtf8(c.tryAgain));
-    EXPECT_EQ(QLocale().name(), QLatin1String(c.voice));
+    const QStringList lines = said.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 3) << said.toStdString();
+    EXPECT_EQ(lines[0], QLatin1String(c.installed));
+    EXPECT_EQ(lines[1], QString::fromUtf8(c.tryAgain));
+    EXPECT_EQ(lines[2], QLatin1String(c.voice));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, DesktopLanguageList,
                          ::testing::Values(
-                             // English keeps the desktop's own locale, C in these tests.
-                             PreferenceList{"en:de", "en", "Try Again", "C"},
-                             PreferenceList{"en_GB:fr", "en", "Try Again", "C"},
-                             PreferenceList{"fr:de", "fr", "Essaie encore", "fr_FR"},
-                             PreferenceList{"de:fr", "de", "Nochmal versuchen", "de_DE"},
-                             PreferenceList{"de_AT:fr", "de", "Nochmal versuchen", "de_AT"},
-                             PreferenceList{"fr_CA:en", "fr", "Essaie encore", "fr_CA"},
+                             // An English list on a German desktop: English texts, read in English.
+                             PreferenceList{"en:de", "de_DE", "en", "Try Again", "en_US"},
+                             // A British desktop keeps its own English for the voice.
+                             PreferenceList{"en_GB:de", "en_GB", "en", "Try Again", "en_GB"},
+                             PreferenceList{"fr:de", "fr_FR", "fr", "Essaie encore", "fr_FR"},
+                             PreferenceList{"de:fr", "de_DE", "de", "Nochmal versuchen", "de_DE"},
+                             PreferenceList{"de_AT:fr", "de_AT", "de", "Nochmal versuchen", "de_AT"},
+                             PreferenceList{"fr_CA:en", "fr_CA", "fr", "Essaie encore", "fr_CA"},
                              // A language the program does not ship is passed over for the next.
-                             PreferenceList{"pt_PT:fr:de", "fr", "Essaie encore", "fr_FR"}),
+                             PreferenceList{"pt_PT:fr:de", "pt_PT", "fr", "Essaie encore", "fr_FR"}),
                          [](const ::testing::TestParamInfo<PreferenceList>& info) {
                              std::string name = info.param.languages;
                              std::replace(name.begin(), name.end(), ':', '_');
