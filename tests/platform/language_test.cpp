@@ -126,9 +126,11 @@ TEST_P(DesktopLanguageList, PlaysTheFirstLanguageItHas) {
     QProcess probe;
     probe.setProcessEnvironment(desktop);
     probe.start(QStringLiteral(KIVRA_LANGUAGE_PROBE), QStringList());
-    ASSERT_TRUE(probe.waitForFinished(60000)) << probe.errorString().toStdString();
+    const bool finished = probe.waitForFinished(60000);
     const QString said = QString::fromUtf8(probe.readAllStandardOutput());
-    ASSERT_EQ(probe.exitCode(), 0) << said.toStdString() << probe.readAllStandardError().toStdString();
+    ASSERT_TRUE(finished && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+        << probe.errorString().toStdString() << "\nit said:\n"
+        << said.toStdString() << probe.readAllStandardError().toStdString();
 
     const QStringList lines = said.split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 3) << said.toStdString();
