@@ -12,8 +12,6 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <cmath>
-
 namespace kivra::platform {
 
 QString BuildDataFolder() {
@@ -90,13 +88,8 @@ TimeOfDay FakeServices::CurrentTime() {
     return reading;
 }
 
-float FakeServices::ScreenWidthTwips() {
-    return screenWidthTwips;
-}
-
 QRect FakeServices::PrimaryScreen() {
-    const int width = int(std::lround(screenWidthTwips / float(kTwipsPerPixel)));
-    return QRect(primaryCorner, QSize(width, screenHeight));
+    return primaryScreen;
 }
 
 void FakeServices::RepaintNow(QWidget* window) {

@@ -61,11 +61,8 @@ struct FakeServices : Services {
     std::deque<TimeOfDay> clockReadings;
     int clockReads = 0;
 
-    // The primary monitor: its top-left corner on the desktop and its height
-    // in pixels, and its width in twips.
-    QPoint primaryCorner{0, 0};
-    float screenWidthTwips = 12000.0f; // 800 pixels
-    int screenHeight = 600;
+    // The primary monitor on the desktop, in pixels.
+    QRect primaryScreen{0, 0, 800, 600};
 
     int repaints = 0;
     std::vector<QWidget*> repaintedWindows;
@@ -112,7 +109,6 @@ struct FakeServices : Services {
     QString ProgramFolder() override;
     Picture LoadPicture(const QString& path, const QWidget* window) override;
     TimeOfDay CurrentTime() override;
-    float ScreenWidthTwips() override;
     QRect PrimaryScreen() override;
     void RepaintNow(QWidget* window) override;
     void EndProgram() override;

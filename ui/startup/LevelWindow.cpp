@@ -63,14 +63,13 @@ protected:
 
 } // namespace
 
-LevelWindow::LevelWindow(platform::Services& services, std::function<void()> applyLevel,
-                         QPoint screenCorner) {
+LevelWindow::LevelWindow(platform::Services& services, std::function<void()> applyLevel) {
     setObjectName(QStringLiteral("lvls"));
     // A tool window has no task-bar entry; no frame and no title bar leave
     // the player no way to move or close it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(Twips(kLevelWindowPlace).translated(screenCorner));
+    setGeometry(Twips(kLevelWindowPlace).translated(services.PrimaryScreen().topLeft()));
     setFixedSize(size());
     FillBackground(this, kNavy);
     // The window has no title bar to read, and its heading is a plain label.

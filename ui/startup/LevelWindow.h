@@ -8,7 +8,6 @@
 
 #include "platform/Services.h"
 
-#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -25,10 +24,9 @@ struct ButtonLayout;
 class LevelWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window stands at its place on the primary monitor whose top-left
-    // corner is `screenCorner`.
-    LevelWindow(platform::Services& services, std::function<void()> applyLevel,
-                QPoint screenCorner = QPoint(0, 0));
+    // The window stands at its place on the primary monitor as the desktop
+    // reports it when the window is made.
+    LevelWindow(platform::Services& services, std::function<void()> applyLevel);
 
     // The level of the first selected option (1 to 3), or 0 when none is.
     int SelectedLevel() const;

@@ -79,8 +79,7 @@ void StartUp::OpenLevelWindow() {
     // A window still open stays where it stands; a new one goes to the
     // primary monitor as it is now.
     if (!levelWindow_)
-        levelWindow_ = new LevelWindow(
-            services_, [this] { ApplyLevel(); }, services_.PrimaryScreen().topLeft());
+        levelWindow_ = new LevelWindow(services_, [this] { ApplyLevel(); });
     ShowDrawn(levelWindow_);
     levelWindow_->raise();
     // Enter must reach the window at once, without a click first.

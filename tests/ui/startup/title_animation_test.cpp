@@ -128,7 +128,7 @@ TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
     // report: the finale's tick and the two windows' places at that moment.
     const MeetingCase c = GetParam();
     FakeServices fake;
-    fake.screenWidthTwips = c.screenWidth;
+    fake.primaryScreen.setWidth(int(c.screenWidth) / platform::kTwipsPerPixel);
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
     QPointer<LeftTitleWindow> kiv = startUp.LeftTitle();
@@ -180,7 +180,7 @@ TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCent
     EXPECT_EQ(start.rightWindow, c.raLeft);
 
     FakeServices fake;
-    fake.screenWidthTwips = c.screenWidth;
+    fake.primaryScreen.setWidth(int(c.screenWidth) / platform::kTwipsPerPixel);
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
     ASSERT_TRUE(startUp.LeftTitle() && startUp.RightTitle());
@@ -228,7 +228,7 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     // sound, the level window shown before either title window closes, and
     // nothing of the title windows left afterwards.
     FakeServices fake;
-    fake.screenWidthTwips = 19200;
+    fake.primaryScreen.setWidth(1280);
     WindowLog log;
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
