@@ -6,6 +6,7 @@
 // The level window "lvls": three levels to choose from and "OK...". It
 // decides nothing itself; OK hands over to the start-up's ApplyLevel.
 
+#include "game/GameState.h"
 #include "platform/Services.h"
 
 #include <QWidget>
@@ -53,8 +54,8 @@ private:
 
     QLabel* logo_;
     QLabel* heading_;
-    std::array<QRadioButton*, 3> levelOptions_;
-    std::array<QLabel*, 3> chancesLabels_; // beside each option, its level's chances
+    std::array<QRadioButton*, kLevelCount> levelOptions_;
+    std::array<QLabel*, kLevelCount> chancesLabels_; // beside each option, its level's chances
     QPushButton* okButton_;
     bool opened_ = false;
     bool closeAllowed_ = false;
