@@ -18,6 +18,26 @@ QString BuildDataFolder() {
     return QStringLiteral(KIVRA_BUILD_DATA_DIR);
 }
 
+void FakeServices::ForgetRequests() {
+    sounds.clear();
+    soundPaths.clear();
+    fileRequests.clear();
+    messages.clear();
+    busyAtMessage.clear();
+    busyCalls.clear();
+    clockReads = 0;
+    repaints = 0;
+    repaintedWindows.clear();
+    endProgramCalls = 0;
+    announcements.clear();
+    steps.clear();
+    picturesLoaded.clear();
+    picturesWindows.clear();
+    decorativeWidgets.clear();
+    bypassingWindows.clear();
+    topmostFirstWindows.clear();
+}
+
 void FakeServices::PlaySound(const QString& path) {
     const QString fileName = QFileInfo(path).fileName();
     sounds.push_back(fileName);

@@ -101,6 +101,13 @@ struct FakeServices : Services {
     std::vector<QWidget*> bypassingWindows;
     std::vector<QWidget*> topmostFirstWindows;
 
+    // Forgets every request recorded above, each list and count, so that a
+    // long run can look at the requests of one stretch at a time; the answers
+    // set up (file names, clock readings, pictures, the screen), the held file
+    // name and the busy pointer's setting stay as they are. A list added
+    // above is cleared here too.
+    void ForgetRequests();
+
     void PlaySound(const QString& path) override;
     QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
     void HoldFileName(const QString& path) override;
