@@ -123,17 +123,13 @@ TimeOfDay DesktopServices::CurrentTime() {
     return TimeOfDay{now.hour(), now.minute(), now.second()};
 }
 
-float DesktopServices::ScreenWidthTwips() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    // Without a screen, the 800-pixel width the windows are placed for.
-    const int pixels = screen ? screen->geometry().width() : 800;
-    return float(pixels) * float(kTwipsPerPixel);
-}
-
 QRect DesktopServices::PrimaryScreen() {
     // Qt's primary screen is the desktop's primary monitor, or the first
     // monitor it lists where the desktop names none.
     const QScreen* screen = QGuiApplication::primaryScreen();
+    // Without a screen, the 800 x 600 pixels the windows are placed for. The
+    // whole monitor, not the part that panels leave free: the windows stand
+    // at the same places whatever panels the desktop has.
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 800, 600);
     // A Wayland compositor puts every window where it likes, whatever place
     // the program asks for; the places stay as on one monitor there.

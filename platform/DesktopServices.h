@@ -25,7 +25,6 @@ public:
     QString ProgramFolder() override;
     Picture LoadPicture(const QString& path, const QWidget* window) override;
     TimeOfDay CurrentTime() override;
-    float ScreenWidthTwips() override;
     QRect PrimaryScreen() override;
     void RepaintNow(QWidget* window) override;
     [[noreturn]] void EndProgram() override;

@@ -60,13 +60,12 @@ public:
 
     virtual TimeOfDay CurrentTime() = 0;
 
-    // The primary monitor's width in twips, kTwipsPerPixel to a logical pixel.
-    virtual float ScreenWidthTwips() = 0;
-
     // The primary monitor, the one the player calls the screen, on the
-    // desktop in logical pixels. Every window's place counts from its top-left
-    // corner, so that the game comes up on it however the monitors stand;
-    // where the window system places the windows itself, that corner is 0, 0.
+    // desktop in logical pixels (kTwipsPerPixel twips to one): its whole
+    // area, panels included. Every window's place counts from its top-left
+    // corner, so that the game comes up on it however the monitors stand, and
+    // the title windows meet at its middle; where the window system places
+    // the windows itself, that corner is 0, 0.
     virtual QRect PrimaryScreen() = 0;
 
     // Paints a window's changed parts now, so that they are on the screen

@@ -36,6 +36,7 @@ inline constexpr TwipRect kLevelWindowPlace{3045, 900, 4920, 3900};
 inline constexpr TwipRect kSubmitPlace{5640, 6840, 3495, 1455};   // the picture button
 inline constexpr TwipRect kHostSaysPlace{2280, 3720, 1815, 1695}; // the text in the balloon
 inline constexpr TwipRect kYesPlace{2280, 5640, 615, 495};        // the end-of-game prompt's YES
+inline constexpr TwipRect kDeletePlace{4680, 5880, 2655, 615};    // the keypad's DEL, under its digits
 // The keypad's digits, by digit: three columns of 1575 twips, and 0 wider
 // under the last two.
 inline constexpr TwipRect kDigitPlaces[10] = {

@@ -28,9 +28,10 @@ struct Place {
     int x, y, w, h;
 };
 
-// The places the benchmark's watcher clicks and watches come from the table
-// the game lays its main window out by, so that the watcher finds them here
-// too; the others only give the toolkit as much to lay out and draw.
+// Every place that the table the game lays its main window out by holds (the
+// keypad, the submit button, YES, the balloon text) comes from that table, so
+// that the benchmark's watcher finds here what it clicks and watches there;
+// the others only give the toolkit as much to lay out and draw.
 constexpr Place Pixels(const kivra::TwipRect& r) {
     using kivra::PixelsFromTwips;
     return Place{PixelsFromTwips(r.left), PixelsFromTwips(r.top), PixelsFromTwips(r.width),
@@ -43,17 +44,17 @@ constexpr std::array<Place, 18> kButtons{{
     Pixels(kivra::kSubmitPlace),    // the submit button
     {200, 376, 41, 33},             // NO
     Pixels(kivra::kYesPlace),       // YES
-    {312, 392, 177, 41},            // DEL
+    Pixels(kivra::kDeletePlace),    // DEL
     Pixels(kivra::kDigitPlaces[1]), // 1
-    {312, 264, 105, 41},            // 4
-    {312, 328, 105, 41},            // 7
-    {568, 264, 105, 41},            // 6
+    Pixels(kivra::kDigitPlaces[4]), // 4
+    Pixels(kivra::kDigitPlaces[7]), // 7
+    Pixels(kivra::kDigitPlaces[6]), // 6
     Pixels(kivra::kDigitPlaces[5]), // 5
-    {568, 204, 105, 41},            // 3
+    Pixels(kivra::kDigitPlaces[3]), // 3
     Pixels(kivra::kDigitPlaces[0]), // 0
-    {568, 328, 105, 41},            // 9
-    {440, 328, 105, 41},            // 8
-    {440, 204, 105, 41},            // 2
+    Pixels(kivra::kDigitPlaces[9]), // 9
+    Pixels(kivra::kDigitPlaces[8]), // 8
+    Pixels(kivra::kDigitPlaces[2]), // 2
     {0, 260, 89, 87},               // EXIT
     {0, 87, 89, 87},                // SAVE
     {0, 0, 89, 87},                 // OPEN

@@ -174,20 +174,12 @@ TEST(DesktopServices, CurrentTimeIsNow) {
     }
 }
 
-// Proves that the screen width is the primary screen's logical width at 15 twips a pixel.
-TEST(DesktopServices, ScreenWidthInTwips) {
-    DesktopServices services;
-    ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
-    EXPECT_EQ(services.ScreenWidthTwips(), float(QGuiApplication::primaryScreen()->geometry().width() * 15));
-}
-
-// Proves that the rectangle the windows are placed by is Qt's primary screen,
-// the same monitor whose width the title animation reads.
-TEST(DesktopServices, PrimaryScreenIsQtsPrimaryWithTheWidthInTwips) {
+// Proves that the rectangle the windows are placed by, and whose middle the
+// title windows meet at, is Qt's primary screen in logical pixels.
+TEST(DesktopServices, PrimaryScreenIsQtsPrimary) {
     DesktopServices services;
     ASSERT_NE(QGuiApplication::primaryScreen(), nullptr);
     EXPECT_EQ(services.PrimaryScreen(), QGuiApplication::primaryScreen()->geometry());
-    EXPECT_EQ(services.ScreenWidthTwips(), float(services.PrimaryScreen().width() * 15));
 }
 
 class CountingWidget : public QWidget {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,55 @@ TEST(FakeServices, LogsTheOrderOfItsStepsAcrossKinds) {
               (std::vector<QString>{"dialog", "busy on", "busy off", "repaint", "sound wrong.wav", "clock",
                                     "message No.", "announce Try Again."}));
     EXPECT_EQ(services.announcements, std::vector<QString>{QStringLiteral("Try Again.")});
+}
+
+// Proves that ForgetRequests empties every record of a request, of each kind,
+// and keeps what the test set up to be answered: a long run that forgets
+// between stretches must neither grow nor lose its script.
+TEST(FakeServices, ForgetRequestsEmptiesEveryRecordAndKeepsTheAnswers) {
+    FakeServices services;
+    services.placeholderPictures = true;
+    services.fileNames = {QStringLiteral("/tmp/a.kvr"), QStringLiteral("/tmp/b.kvr")};
+    services.clockReadings = {{10, 0, 0}, {11, 0, 0}};
+    QWidget window;
+    auto* label = new QWidget(&window);
+    services.PlaySound(QStringLiteral("/data/wrong.wav"));
+    services.AskFileName(&window, FileDialogKind::Save, QStringLiteral("x|*.x"));
+    services.ShowMessage(&window, QStringLiteral("No."));
+    services.SetBusyPointer(&window, true);
+    services.CurrentTime();
+    services.RepaintNow(&window);
+    services.EndProgram();
+    services.Announce(&window, QStringLiteral("Try Again."));
+    services.LoadPicture(QStringLiteral("/data/boss2.bmp"), &window);
+    services.MarkDecorative(label);
+    services.BypassWindowManager(&window);
+    services.ListChildrenTopmostFirst(&window);
+
+    services.ForgetRequests();
+
+    EXPECT_TRUE(services.sounds.empty());
+    EXPECT_TRUE(services.soundPaths.empty());
+    EXPECT_TRUE(services.fileRequests.empty());
+    EXPECT_TRUE(services.messages.empty());
+    EXPECT_TRUE(services.busyAtMessage.empty());
+    EXPECT_TRUE(services.busyCalls.empty());
+    EXPECT_EQ(services.clockReads, 0);
+    EXPECT_EQ(services.repaints, 0);
+    EXPECT_TRUE(services.repaintedWindows.empty());
+    EXPECT_EQ(services.endProgramCalls, 0);
+    EXPECT_TRUE(services.announcements.empty());
+    EXPECT_TRUE(services.steps.empty());
+    EXPECT_TRUE(services.picturesLoaded.empty());
+    EXPECT_TRUE(services.picturesWindows.empty());
+    EXPECT_TRUE(services.decorativeWidgets.empty());
+    EXPECT_TRUE(services.bypassingWindows.empty());
+    EXPECT_TRUE(services.topmostFirstWindows.empty());
+
+    EXPECT_EQ(services.fileNames, std::deque<QString>{QStringLiteral("/tmp/b.kvr")});
+    EXPECT_EQ(services.heldFileName, QStringLiteral("/tmp/a.kvr"));
+    EXPECT_TRUE(services.busy);
+    EXPECT_EQ(services.CurrentTime().hour, 11);
 }
 
 } // namespace

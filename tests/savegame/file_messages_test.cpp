@@ -66,6 +66,12 @@ TEST_P(FileMessageTest, ReadsExactlySoInEnglish) {
     EXPECT_EQ(FileErrorMessage(GetParam().error).toStdString(), GetParam().message);
 }
 
+// Names longer than the 40 bytes a message shows of a faulty line.
+const std::string kLongPath = "/home/ana/" + std::string(286, 'x') + ".kvr";
+const std::string kManyBytePath = "/home/ana/Spielst\u00e4nde/Gr\u00f6\u00dfte Runde \u2013 M\u00e4rz.kvr";
+const std::string kManyByteLeftover =
+    "/home/ana/Spielst\u00e4nde/.Gr\u00f6\u00dfte Runde \u2013 M\u00e4rz.kvr.Ab3dEf9h.tmp";
+
 const std::string kCannotSave = "KIVRA could not save the game to " + kQuoted;
 const std::string kCannotOpen = "KIVRA could not open the saved game " + kQuoted;
 
@@ -105,7 +111,18 @@ const std::vector<FileCase> kFileCases = {
         "nothing of value and may be deleted."},
     // A name that is not UTF-8 is shown in escapes, not lost.
     FileCase{"NameNotUtf8", FileError{Kind::OpenFailed, "/tmp/M\xFAsica.kvr", ENOENT},
-             "KIVRA could not open the saved game \"/tmp/M\\xFAsica.kvr\": No such file or directory."}};
+             "KIVRA could not open the saved game \"/tmp/M\\xFAsica.kvr\": No such file or directory."},
+    // A file's name is shown whole however long, unlike a line from the file:
+    // the player must find the very file. 300 characters, and names of many
+    // bytes in fewer characters.
+    FileCase{"LongName", FileError{Kind::OpenFailed, kLongPath, ENOENT},
+             "KIVRA could not open the saved game \"" + kLongPath + "\": No such file or directory."},
+    FileCase{"LongNamesOfManyByteCharacters",
+             WithLeftover(FileError{Kind::SaveFailed, kManyBytePath, EIO}, kManyByteLeftover, EACCES),
+             "KIVRA could not save the game to \"" + kManyBytePath +
+                 "\": Input/output error. The unfinished file \"" + kManyByteLeftover +
+                 "\" could not be removed (Permission denied); it holds nothing of value and may be "
+                 "deleted."}};
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FileMessageTest, ::testing::ValuesIn(kFileCases),
                          [](const auto& info) { return info.param.name; });

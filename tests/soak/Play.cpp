@@ -374,15 +374,8 @@ void ForgetRequests(Soak& s) {
     FakeServices& f = s.services;
     Check(s, f.messages.empty(),
           QStringLiteral("a message was shown: %1").arg(f.messages.empty() ? QString() : f.messages.front()));
-    f.sounds.clear();
-    f.soundPaths.clear();
-    f.fileRequests.clear();
-    f.busyCalls.clear();
-    f.repaintedWindows.clear();
-    f.announcements.clear();
-    f.steps.clear();
-    f.picturesLoaded.clear();
-    f.messages.clear();
+    f.ForgetRequests();
+    // A file name that no dialog took is not carried into the next game.
     f.fileNames.clear();
 }
 

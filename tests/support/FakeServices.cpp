@@ -12,12 +12,30 @@
 #include <QFileInfo>
 #include <QWidget>
 
-#include <cmath>
-
 namespace kivra::platform {
 
 QString BuildDataFolder() {
     return QStringLiteral(KIVRA_BUILD_DATA_DIR);
+}
+
+void FakeServices::ForgetRequests() {
+    sounds.clear();
+    soundPaths.clear();
+    fileRequests.clear();
+    messages.clear();
+    busyAtMessage.clear();
+    busyCalls.clear();
+    clockReads = 0;
+    repaints = 0;
+    repaintedWindows.clear();
+    endProgramCalls = 0;
+    announcements.clear();
+    steps.clear();
+    picturesLoaded.clear();
+    picturesWindows.clear();
+    decorativeWidgets.clear();
+    bypassingWindows.clear();
+    topmostFirstWindows.clear();
 }
 
 void FakeServices::PlaySound(const QString& path) {
@@ -90,13 +108,8 @@ TimeOfDay FakeServices::CurrentTime() {
     return reading;
 }
 
-float FakeServices::ScreenWidthTwips() {
-    return screenWidthTwips;
-}
-
 QRect FakeServices::PrimaryScreen() {
-    const int width = int(std::lround(screenWidthTwips / float(kTwipsPerPixel)));
-    return QRect(primaryCorner, QSize(width, screenHeight));
+    return primaryScreen;
 }
 
 void FakeServices::RepaintNow(QWidget* window) {

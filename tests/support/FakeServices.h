@@ -61,11 +61,8 @@ struct FakeServices : Services {
     std::deque<TimeOfDay> clockReadings;
     int clockReads = 0;
 
-    // The primary monitor: its top-left corner on the desktop and its height
-    // in pixels, and its width in twips.
-    QPoint primaryCorner{0, 0};
-    float screenWidthTwips = 12000.0f; // 800 pixels
-    int screenHeight = 600;
+    // The primary monitor on the desktop, in pixels.
+    QRect primaryScreen{0, 0, 800, 600};
 
     int repaints = 0;
     std::vector<QWidget*> repaintedWindows;
@@ -104,6 +101,13 @@ struct FakeServices : Services {
     std::vector<QWidget*> bypassingWindows;
     std::vector<QWidget*> topmostFirstWindows;
 
+    // Forgets every request recorded above, each list and count, so that a
+    // long run can look at the requests of one stretch at a time; the answers
+    // set up (file names, clock readings, pictures, the screen), the held file
+    // name and the busy pointer's setting stay as they are. A list added
+    // above is cleared here too.
+    void ForgetRequests();
+
     void PlaySound(const QString& path) override;
     QString AskFileName(QWidget* parent, FileDialogKind kind, const QString& filter) override;
     void HoldFileName(const QString& path) override;
@@ -112,7 +116,6 @@ struct FakeServices : Services {
     QString ProgramFolder() override;
     Picture LoadPicture(const QString& path, const QWidget* window) override;
     TimeOfDay CurrentTime() override;
-    float ScreenWidthTwips() override;
     QRect PrimaryScreen() override;
     void RepaintNow(QWidget* window) override;
     void EndProgram() override;

@@ -195,6 +195,14 @@ void MainWindow::ShowJudgement(const Judgement& judgement) {
     // the timer afresh. Only an out-of-range try keeps "Invalid Number".
     if (judgement.aboveHundred)
         ShowInvalidNumber();
+    // The arms share most steps but not their order, which decides what shows
+    // while each sound plays and after it: FeedbackTest's
+    // MissShowsTheSadFaceBeforeItsSoundAndTheChancesLeftAfter,
+    // OutOfRangeAnswersWithoutSoundOrFaceAndKeepsTheChancesShown,
+    // WonRoundSmilesOnlyAfterItsSoundAndStartsTheNextRoundAfterThat,
+    // LostRoundShowsTheFullRangeAndSadFaceBeforeItsSoundAndEmptiesTheEntryAfter and the
+    // FifthRound tests keep each arm's order, and SpeechTest.SpeaksOnceAfterTheSoundAndTheDrawing
+    // keeps the speech last.
     switch (judgement.outcome) {
     case Outcome::OutOfRange:
         ShowInvalidNumber();

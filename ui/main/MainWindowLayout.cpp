@@ -206,39 +206,116 @@ void MainWindow::SetUpWindow() {
 }
 
 std::vector<QPushButton*> MainWindow::MakeButtons() {
+    //: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold;
+    //: the caption wraps at blanks, a word wider than 85 px is cut.
+    const QString changeLevelCaption = QCoreApplication::translate("MainWindow", "Change LEVEL");
+    //: Screen-reader name of the Change LEVEL button.
+    const QString changeLevelName = QCoreApplication::translate("MainWindow", "Change the level");
+    //: Screen-reader name of the submit button, a picture with no text.
+    const QString submitName = QCoreApplication::translate("MainWindow", "Submit the number");
+    //: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.
+    const QString noCaption = QCoreApplication::translate("MainWindow", "NO");
+    //: Screen-reader name of the NO button.
+    const QString noName = QCoreApplication::translate("MainWindow", "No, end the program");
+    //: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line.
+    const QString yesCaption = QCoreApplication::translate("MainWindow", "YES");
+    //: Screen-reader name of the YES button.
+    const QString yesName = QCoreApplication::translate("MainWindow", "Yes, deal again");
+    //: Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold,
+    //: one line.
+    const QString delCaption = QCoreApplication::translate("MainWindow", "DEL");
+    //: Screen-reader name of the DEL button.
+    const QString delName = QCoreApplication::translate("MainWindow", "Delete the number");
+    //: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold;
+    //: the caption wraps at blanks, a word wider than 85 px is cut.
+    const QString exitCaption = QCoreApplication::translate("MainWindow", "EXIT");
+    //: Screen-reader name of the EXIT button.
+    const QString exitName = QCoreApplication::translate("MainWindow", "Exit the game");
+    //: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold;
+    //: the caption wraps at blanks, a word wider than 85 px is cut.
+    const QString saveCaption = QCoreApplication::translate("MainWindow", "SAVE");
+    //: Screen-reader name of the SAVE button.
+    const QString saveName = QCoreApplication::translate("MainWindow", "Save the game");
+    //: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold;
+    //: the caption wraps at blanks, a word wider than 85 px is cut.
+    const QString openCaption = QCoreApplication::translate("MainWindow", "OPEN");
+    //: Screen-reader name of the OPEN button.
+    const QString openName = QCoreApplication::translate("MainWindow", "Open a saved game");
+
+    // The command buttons at the left edge share one look, and so do the
+    // end-of-game buttons and the keypad's keys; a key's caption is its
+    // digit, which is also what a screen reader reads.
+    const auto command = [](const char* name, const QString& caption, int top,
+                            const QString& accessibleName) {
+        return ButtonLayout{.name = name,
+                            .caption = caption,
+                            .place = Twips(0, top, 1335, 1300),
+                            .family = "Times New Roman",
+                            .points = 15.75,
+                            .bold = true,
+                            .accessibleName = accessibleName};
+    };
+    const auto endOfGame = [](const char* name, const QString& caption, QRect place,
+                              const QString& accessibleName) {
+        return ButtonLayout{.name = name,
+                            .caption = caption,
+                            .place = place,
+                            .family = "Pump Demi Bold LET",
+                            .points = 12,
+                            .shown = false,
+                            .accessibleName = accessibleName};
+    };
+    // Every key is 26.25 pt but 1, which is 24.
+    const auto key = [](const char* name, int digit, double points = 26.25) {
+        const QString caption = QString::number(digit);
+        return ButtonLayout{.name = name,
+                            .caption = caption,
+                            .place = Twips(kDigitPlaces[digit]),
+                            .family = "Smudger LET",
+                            .points = points,
+                            .bold = true,
+                            .accessibleName = caption};
+    };
+    const ButtonLayout deleteLook{.name = "Cmddel",
+                                  .caption = delCaption,
+                                  .place = Twips(kDeletePlace),
+                                  .family = "Smudger LET",
+                                  .points = 26.25,
+                                  .bold = true,
+                                  .accessibleName = delName};
+    const ButtonLayout submitLook{
+        .name = "cmdg", .caption = QString(), .place = Twips(kSubmitPlace), .accessibleName = submitName};
+
     // The keypad's rows stand in the layout's scattered stacking order on purpose; pinned by
     // LayoutTest.OverlappingControlsStackAsTheTableSaysWithButtonsAlwaysOnTop.
-    const QRect deletePlace = Twips(4680, 5880, 2655, 615);
+    ButtonRow rows[] = {
+        {&changeLevelButton_, command("Command1", changeLevelCaption, 2600, changeLevelName), kTeal},
+        {&submitButton_, submitLook},
+        {&noButton_, endOfGame("cmdno", noCaption, Twips(3000, 5640, 615, 495), noName), kOlive},
+        {&yesButton_, endOfGame("cmdyes", yesCaption, Twips(kYesPlace), yesName), kOlive},
+        {&deleteButton_, deleteLook, kOlive},
+        {&digitButtons_[1], key("cmd1", 1, 24), kOlive},
+        {&digitButtons_[4], key("Cmd4", 4), kOlive},
+        {&digitButtons_[7], key("Cmd7", 7), kOlive},
+        {&digitButtons_[6], key("Cmd6", 6), kOlive},
+        {&digitButtons_[5], key("Cmd5", 5), kOlive},
+        {&digitButtons_[3], key("cmd3", 3), kOlive},
+        {&digitButtons_[0], key("Cmd0", 0), kOlive},
+        {&digitButtons_[9], key("Cmd9", 9), kOlive},
+        {&digitButtons_[8], key("Cmd8", 8), kOlive},
+        {&digitButtons_[2], key("cmd2", 2), kOlive},
+        {&exitButton_, command("Command3", exitCaption, 3900, exitName), kTeal},
+        {&saveButton_, command("cmdSave", saveCaption, 1300, saveName), kTeal},
+        {&openButton_, command("cmdopen", openCaption, 0, openName), kTeal},
+    };
     // The keypad: its keys keep their order when the window is mirrored.
-    QRect keypad = deletePlace;
+    QRect keypad = Twips(kDeletePlace);
     for (const TwipRect& digit : kDigitPlaces)
         keypad |= Twips(digit);
-    // clang-format off
-    ButtonRow rows[] = {
-        {.button = &changeLevelButton_, .look = {.name = "Command1", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "Change LEVEL"), .place = Twips(0, 2600, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the Change LEVEL button. */ QCoreApplication::translate("MainWindow", "Change the level")}, .face = kTeal},
-        {.button = &submitButton_, .look = {.name = "cmdg", .caption = "", .place = Twips(kSubmitPlace), .accessibleName = /*: Screen-reader name of the submit button, a picture with no text. */ QCoreApplication::translate("MainWindow", "Submit the number")}},
-        {.button = &noButton_, .look = {.name = "cmdno", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "NO"), .place = Twips(3000, 5640, 615, 495), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the NO button. */ QCoreApplication::translate("MainWindow", "No, end the program")}, .face = kOlive},
-        {.button = &yesButton_, .look = {.name = "cmdyes", .caption = /*: End-of-game button: 37x29 px inside its border, Pump Demi Bold LET 12 pt, one line. */ QCoreApplication::translate("MainWindow", "YES"), .place = Twips(kYesPlace), .family = "Pump Demi Bold LET", .points = 12, .shown = false, .accessibleName = /*: Screen-reader name of the YES button. */ QCoreApplication::translate("MainWindow", "Yes, deal again")}, .face = kOlive},
-        {.button = &deleteButton_, .look = {.name = "Cmddel", .caption = /*: Keypad button that empties the entry: 173x37 px inside its border, Smudger LET 26.25 pt bold, one line. */ QCoreApplication::translate("MainWindow", "DEL"), .place = deletePlace, .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = /*: Screen-reader name of the DEL button. */ QCoreApplication::translate("MainWindow", "Delete the number")}, .face = kOlive},
-        {.button = &digitButtons_[1], .look = {.name = "cmd1", .caption = "1", .place = Twips(kDigitPlaces[1]), .family = "Smudger LET", .points = 24, .bold = true, .accessibleName = "1"}, .face = kOlive},
-        {.button = &digitButtons_[4], .look = {.name = "Cmd4", .caption = "4", .place = Twips(kDigitPlaces[4]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "4"}, .face = kOlive},
-        {.button = &digitButtons_[7], .look = {.name = "Cmd7", .caption = "7", .place = Twips(kDigitPlaces[7]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "7"}, .face = kOlive},
-        {.button = &digitButtons_[6], .look = {.name = "Cmd6", .caption = "6", .place = Twips(kDigitPlaces[6]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "6"}, .face = kOlive},
-        {.button = &digitButtons_[5], .look = {.name = "Cmd5", .caption = "5", .place = Twips(kDigitPlaces[5]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "5"}, .face = kOlive},
-        {.button = &digitButtons_[3], .look = {.name = "cmd3", .caption = "3", .place = Twips(kDigitPlaces[3]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "3"}, .face = kOlive},
-        {.button = &digitButtons_[0], .look = {.name = "Cmd0", .caption = "0", .place = Twips(kDigitPlaces[0]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "0"}, .face = kOlive},
-        {.button = &digitButtons_[9], .look = {.name = "Cmd9", .caption = "9", .place = Twips(kDigitPlaces[9]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "9"}, .face = kOlive},
-        {.button = &digitButtons_[8], .look = {.name = "Cmd8", .caption = "8", .place = Twips(kDigitPlaces[8]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "8"}, .face = kOlive},
-        {.button = &digitButtons_[2], .look = {.name = "cmd2", .caption = "2", .place = Twips(kDigitPlaces[2]), .family = "Smudger LET", .points = 26.25, .bold = true, .accessibleName = "2"}, .face = kOlive},
-        {.button = &exitButton_, .look = {.name = "Command3", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "EXIT"), .place = Twips(0, 3900, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the EXIT button. */ QCoreApplication::translate("MainWindow", "Exit the game")}, .face = kTeal},
-        {.button = &saveButton_, .look = {.name = "cmdSave", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "SAVE"), .place = Twips(0, 1300, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the SAVE button. */ QCoreApplication::translate("MainWindow", "Save the game")}, .face = kTeal},
-        {.button = &openButton_, .look = {.name = "cmdopen", .caption = /*: Command button at the left edge: 85x83 px inside its border, Times New Roman 15.75 pt bold; the caption wraps at blanks, a word wider than 85 px is cut. */ QCoreApplication::translate("MainWindow", "OPEN"), .place = Twips(0, 0, 1335, 1300), .family = "Times New Roman", .points = 15.75, .bold = true, .accessibleName = /*: Screen-reader name of the OPEN button. */ QCoreApplication::translate("MainWindow", "Open a saved game")}, .face = kTeal},
-    };
-    // clang-format on
     std::vector<QPushButton*> buttons;
     for (ButtonRow& row : rows) {
         const bool digit = std::any_of(std::begin(digitButtons_), std::end(digitButtons_),
-                                       [&](QPushButton*& key) { return row.button == &key; });
+                                       [&](QPushButton*& digitButton) { return row.button == &digitButton; });
         if (digit || row.button == &deleteButton_)
             row.look.keepsOrderIn = keypad;
         buttons.push_back(AddButton(this, row));

@@ -18,8 +18,7 @@ constexpr float kStep = 50;
 
 LeftTitleWindow::LeftTitleWindow(platform::Services& services, RightTitleWindow& rightWindow,
                                  std::function<void()> openLevelWindow)
-    : TitleWindow(services, "KIV", TitleStartLefts(services.ScreenWidthTwips()).leftWindow,
-                  services.PrimaryScreen().topLeft(),
+    : TitleWindow(services, "KIV", &TitleStart::leftWindow,
                   {.title = QStringLiteral("KIV"),
                    .titlePlace = Twips(720, 120, 2175, 975),
                    .credit = QStringLiteral("BY T "),
@@ -71,8 +70,8 @@ void LeftTitleWindow::AnimationTick() {
 }
 
 float LeftTitleWindow::ScreenMiddle() {
-    const float w = services_.ScreenWidthTwips();
-    return PixelsToTwips(services_.PrimaryScreen().left()) + w / 2.0f;
+    const QRect screen = services_.PrimaryScreen();
+    return PixelsToTwips(screen.left()) + PixelsToTwips(screen.width()) / 2.0f;
 }
 
 void LeftTitleWindow::Finale() {

@@ -63,14 +63,13 @@ protected:
 
 } // namespace
 
-LevelWindow::LevelWindow(platform::Services& services, std::function<void()> applyLevel,
-                         QPoint screenCorner) {
+LevelWindow::LevelWindow(platform::Services& services, std::function<void()> applyLevel) {
     setObjectName(QStringLiteral("lvls"));
     // A tool window has no task-bar entry; no frame and no title bar leave
     // the player no way to move or close it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setGeometry(Twips(kLevelWindowPlace).translated(screenCorner));
+    setGeometry(Twips(kLevelWindowPlace).translated(services.PrimaryScreen().topLeft()));
     setFixedSize(size());
     FillBackground(this, kNavy);
     // The window has no title bar to read, and its heading is a plain label.
@@ -110,19 +109,18 @@ LevelWindow::LevelWindow(platform::Services& services, std::function<void()> app
     const QString five = QCoreApplication::translate("LevelWindow", " 5 chances");
     const LabelLayout chancesRows[] = {ChancesRow("Label2", ten, 1080), ChancesRow("Label3", eight, 1680),
                                        ChancesRow("Label4", five, 2400)};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < kLevelCount; ++i) {
         levelOptions_[i] = MakeOption(optionRows[i]);
         chancesLabels_[i] = MakeLabel(this, chancesRows[i]);
     }
     // A screen reader reads only the focused option, never the label beside
     // it, so each option carries its chances in its name.
-    const int chances[] = {10, 8, 5};
-    for (int level = 1; level <= 3; ++level) {
+    for (int level = 1; level <= kLevelCount; ++level) {
         //: Screen-reader name of a level's option, read when it gets the focus:
         //: %1 is the level, %2 its chances (10, 8 or 5).
         LevelOption(level)->setAccessibleName(
             QCoreApplication::translate("LevelWindow", "LEVEL %1, %2 chances")
-                .arg(QString::number(level), QString::number(chances[level - 1])));
+                .arg(QString::number(level), QString::number(ChancesForLevel(level))));
     }
 
     MakeOkButton(std::move(applyLevel));
@@ -176,7 +174,7 @@ QRadioButton* LevelWindow::MakeOption(const ButtonLayout& row) {
 
 int LevelWindow::SelectedLevel() const {
     // The options are asked in order and the first selected one decides.
-    for (int level = 1; level <= 3; ++level)
+    for (int level = 1; level <= kLevelCount; ++level)
         if (LevelOption(level)->isChecked())
             return level;
     return 0;

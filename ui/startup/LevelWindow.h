@@ -6,9 +6,9 @@
 // The level window "lvls": three levels to choose from and "OK...". It
 // decides nothing itself; OK hands over to the start-up's ApplyLevel.
 
+#include "game/GameState.h"
 #include "platform/Services.h"
 
-#include <QPoint>
 #include <QWidget>
 
 #include <array>
@@ -25,10 +25,9 @@ struct ButtonLayout;
 class LevelWindow : public QWidget {
     Q_OBJECT
 public:
-    // The window stands at its place on the primary monitor whose top-left
-    // corner is `screenCorner`.
-    LevelWindow(platform::Services& services, std::function<void()> applyLevel,
-                QPoint screenCorner = QPoint(0, 0));
+    // The window stands at its place on the primary monitor as the desktop
+    // reports it when the window is made.
+    LevelWindow(platform::Services& services, std::function<void()> applyLevel);
 
     // The level of the first selected option (1 to 3), or 0 when none is.
     int SelectedLevel() const;
@@ -55,8 +54,8 @@ private:
 
     QLabel* logo_;
     QLabel* heading_;
-    std::array<QRadioButton*, 3> levelOptions_;
-    std::array<QLabel*, 3> chancesLabels_; // beside each option, its level's chances
+    std::array<QRadioButton*, kLevelCount> levelOptions_;
+    std::array<QLabel*, kLevelCount> chancesLabels_; // beside each option, its level's chances
     QPushButton* okButton_;
     bool opened_ = false;
     bool closeAllowed_ = false;

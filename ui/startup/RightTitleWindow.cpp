@@ -9,8 +9,7 @@ namespace kivra {
 
 // The title label is wider than the window; the window's edge cuts it off.
 RightTitleWindow::RightTitleWindow(platform::Services& services)
-    : TitleWindow(services, "RA", TitleStartLefts(services.ScreenWidthTwips()).rightWindow,
-                  services.PrimaryScreen().topLeft(),
+    : TitleWindow(services, "RA", &TitleStart::rightWindow,
                   {.title = QStringLiteral("RA?!"),
                    .titlePlace = Twips(0, 120, 2775, 975),
                    .credit = QStringLiteral("AVO"),

@@ -24,11 +24,11 @@ namespace {
 // fonts (on the program's first, reading the desktop's whole font list) and
 // of dressing its widgets in the style, and its first showing makes the
 // memory it is drawn in, shared with the X server: together about a tenth of
-// a second on a quick machine. Done after the window is mapped, that left it
-// standing blank on the screen all that time. Here the window is painted once
-// off the screen and given its native window and drawing memory first, so
-// that it is drawn as soon as it is mapped. A window already on the screen is
-// only shown again.
+// a second on a quick machine, which a window mapped first would spend
+// standing blank on the screen. So the window is painted once off the screen
+// and given its native window and drawing memory before it is shown, and is
+// drawn as soon as it is mapped. A window already on the screen is only shown
+// again.
 void ShowDrawn(QWidget* window) {
     if (!window->isVisible()) {
         (void)window->grab();
@@ -79,8 +79,7 @@ void StartUp::OpenLevelWindow() {
     // A window still open stays where it stands; a new one goes to the
     // primary monitor as it is now.
     if (!levelWindow_)
-        levelWindow_ = new LevelWindow(
-            services_, [this] { ApplyLevel(); }, services_.PrimaryScreen().topLeft());
+        levelWindow_ = new LevelWindow(services_, [this] { ApplyLevel(); });
     ShowDrawn(levelWindow_);
     levelWindow_->raise();
     // Enter must reach the window at once, without a click first.

@@ -25,9 +25,11 @@ TitleStart TitleStartLefts(float screenWidthTwips) {
     return {middle - 6000.0f - 2580.0f, middle + 6000.0f - 150.0f};
 }
 
-TitleWindow::TitleWindow(platform::Services& services, const char* name, float left, QPoint screenCorner,
-                         const TitleLabels& labels)
-    : left_(PixelsToTwips(screenCorner.x()) + left), top_(PixelsToTwips(screenCorner.y()) + kTitleTop) {
+TitleWindow::TitleWindow(platform::Services& services, const char* name, float TitleStart::*start,
+                         const TitleLabels& labels) {
+    const QRect screen = services.PrimaryScreen();
+    left_ = PixelsToTwips(screen.left()) + TitleStartLefts(PixelsToTwips(screen.width())).*start;
+    top_ = PixelsToTwips(screen.top()) + kTitleTop;
     setObjectName(QString::fromLatin1(name));
     // The two windows spell the Latin name KIVRA as they slide together from
     // either side, in every language: they never mirror.

@@ -11,7 +11,6 @@
 
 #include "platform/Services.h"
 
-#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -50,10 +49,10 @@ struct TitleLabels {
     Qt::Alignment creditAlignment = Qt::AlignLeft;
 };
 
-// Both windows stand on the primary monitor: their Left counts from the
-// desktop's left edge, so that a window stays where it stands whatever
-// becomes of the monitors, and their Top from the primary's top edge as it
-// was when they were made.
+// Both windows stand on the primary monitor as the desktop reports it when
+// they are made: their Left counts from the desktop's left edge, so that a
+// window stays where it stands whatever becomes of the monitors, and their
+// Top from the primary's top edge as it was when they were made.
 class TitleWindow : public QWidget {
     Q_OBJECT
 public:
@@ -66,9 +65,9 @@ public:
     QLabel* CreditLabel() const { return creditLabel_; }
 
 protected:
-    // `name` is the window's object name; `left` is counted from the edge of
-    // the primary monitor whose top-left corner is `screenCorner`.
-    TitleWindow(platform::Services& services, const char* name, float left, QPoint screenCorner,
+    // `name` is the window's object name; `start` picks the window's own
+    // start from the two that TitleStartLefts gives for the primary monitor.
+    TitleWindow(platform::Services& services, const char* name, float TitleStart::*start,
                 const TitleLabels& labels);
 
 private:

@@ -111,7 +111,8 @@ TEST_P(FitTest, EveryShownTextIsDrawnWholeInItsControl) {
 // Marks that may not begin a line in any language: closing punctuation,
 // Western and East Asian alike (a Chinese or Japanese line never opens with
 // its full stop or its exclamation mark).
-const QString kNoLineStart = QStringLiteral("!?.,:;)]}\u2026\u3001\u3002\uFF01\uFF1F\uFF0C\uFF1A\uFF1B\uFF09\u300D\u300F");
+const QString kNoLineStart = QStringLiteral("!?.,:;)]}\u2026\u3001\u3002\uFF01\uFF1F"
+                                            "\uFF0C\uFF1A\uFF1B\uFF09\u300D\u300F");
 
 // A wrapped text breaks where its language allows: Chinese and Japanese
 // between characters, the others (Korean too) at a blank or a soft hyphen

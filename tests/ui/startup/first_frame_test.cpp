@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The KIVRA developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every window of the start-up has painted its whole first frame once before
-// it is shown, so that the slow first painting (fonts, style) is over before
-// the window stands on the screen, and it is drawn as soon as it is mapped.
+// Every window of the start-up has painted its whole first frame once, and
+// has its native window and the memory it is drawn in, before it is shown, so
+// that the slow first painting (fonts, style) and the making of that memory
+// are over before the window stands on the screen, and it is drawn as soon as
+// it is mapped.
 
 #include "FakeServices.h"
 #include "TitleTicks.h"
@@ -13,6 +15,7 @@
 #include "ui/startup/StartUp.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QSet>
 #include <QStringList>
@@ -28,10 +31,12 @@ namespace {
 using platform::FakeServices;
 
 // Records every widget painted and, at each window's first show, which of
-// the widgets it would show had not been painted yet.
+// the widgets it would show had not been painted yet, and what the window
+// still lacked to be drawn on the screen.
 struct FirstFrameLog : QObject {
     QSet<const QWidget*> painted;
     std::map<QString, QStringList> unpaintedAtShow; // by the window's object name
+    std::map<QString, QStringList> lackingAtShow;   // by the window's object name
 
     FirstFrameLog() { qApp->installEventFilter(this); }
     ~FirstFrameLog() override { qApp->removeEventFilter(this); }
@@ -43,9 +48,30 @@ struct FirstFrameLog : QObject {
         if (event->type() == QEvent::Paint)
             painted.insert(widget);
         if (event->type() == QEvent::Show && widget->isWindow() &&
-            !unpaintedAtShow.count(widget->objectName()))
+            !unpaintedAtShow.count(widget->objectName())) {
             unpaintedAtShow[widget->objectName()] = Unpainted(*widget);
+            lackingAtShow[widget->objectName()] = Lacking(*widget);
+        }
         return false;
+    }
+
+    // What the window lacks of what it is drawn on: its native window, and
+    // the memory it is drawn in at the window's size (the memory is made, or
+    // sized, only once it is drawn into, or asked for as here).
+    static QStringList Lacking(const QWidget& window) {
+        QStringList missing;
+        if (!window.testAttribute(Qt::WA_WState_Created) || !window.windowHandle())
+            missing << QStringLiteral("its native window");
+        const QBackingStore* store = window.backingStore();
+        if (!store)
+            missing << QStringLiteral("its drawing memory");
+        else if (store->size() != window.size())
+            missing << QStringLiteral("its drawing memory at its size (%1 x %2, not %3 x %4)")
+                           .arg(store->size().width())
+                           .arg(store->size().height())
+                           .arg(window.width())
+                           .arg(window.height());
+        return missing;
     }
 
     // The window and each of its widgets that stand in it and are not hidden,
@@ -66,13 +92,22 @@ struct FirstFrameLog : QObject {
     }
 };
 
-TEST(FirstFrame, EveryStartUpWindowHasPaintedAllItShowsBeforeItIsShown) {
-    // Proves that no window of a whole start-up, from the title animation
-    // through the level window to the main window, is shown before its first
-    // frame has been painted, every widget it shows included.
+// The start-up's windows, by object name.
+const struct {
+    const char* window;
+    const char* what;
+} kWindows[] = {
+    {"KIV", "the left title window"},
+    {"RA", "the right title window"},
+    {"lvls", "the level window"},
+    {"kivra", "the main window"},
+};
+
+// Runs a whole start-up, from the title animation through the level window to
+// the main window, with the log recording.
+void RunStartUp(FirstFrameLog& log) {
     FakeServices fake;
     fake.placeholderPictures = true;
-    FirstFrameLog log;
     StartUp startUp(fake);
 
     startUp.StartTitleAnimation();
@@ -81,21 +116,32 @@ TEST(FirstFrame, EveryStartUpWindowHasPaintedAllItShowsBeforeItIsShown) {
     ASSERT_TRUE(startUp.CurrentLevelWindow()) << "the finale opened no level window";
     startUp.ApplyLevel();
     ASSERT_TRUE(startUp.CurrentMainWindow()) << "OK made no main window";
+    for (const auto& w : kWindows)
+        ASSERT_TRUE(log.unpaintedAtShow.count(QString::fromLatin1(w.window))) << w.what << " was never shown";
+}
 
-    const struct {
-        const char* window;
-        const char* what;
-    } windows[] = {
-        {"KIV", "the left title window"},
-        {"RA", "the right title window"},
-        {"lvls", "the level window"},
-        {"kivra", "the main window"},
-    };
-    for (const auto& w : windows) {
-        const auto shown = log.unpaintedAtShow.find(QString::fromLatin1(w.window));
-        ASSERT_NE(shown, log.unpaintedAtShow.end()) << w.what << " was never shown";
-        EXPECT_TRUE(shown->second.isEmpty())
-            << w.what << " was shown before these were painted: " << shown->second.join(u", ").toStdString();
+TEST(FirstFrame, EveryStartUpWindowHasPaintedAllItShowsBeforeItIsShown) {
+    // Proves that no window of a whole start-up is shown before its first
+    // frame has been painted, every widget it shows included.
+    FirstFrameLog log;
+    RunStartUp(log);
+    for (const auto& w : kWindows) {
+        const QStringList& unpainted = log.unpaintedAtShow[QString::fromLatin1(w.window)];
+        EXPECT_TRUE(unpainted.isEmpty())
+            << w.what << " was shown before these were painted: " << unpainted.join(u", ").toStdString();
+    }
+}
+
+TEST(FirstFrame, EveryStartUpWindowHasItsNativeWindowAndDrawingMemoryBeforeItIsShown) {
+    // Proves that no window of a whole start-up is shown before its native
+    // window and the memory it is drawn in exist at its size: made after the
+    // showing, they would keep the mapped window blank while they are made.
+    FirstFrameLog log;
+    RunStartUp(log);
+    for (const auto& w : kWindows) {
+        const QStringList& lacking = log.lackingAtShow[QString::fromLatin1(w.window)];
+        EXPECT_TRUE(lacking.isEmpty())
+            << w.what << " was shown without " << lacking.join(u" and ").toStdString();
     }
 }
 

@@ -112,8 +112,7 @@ protected:
         EXPECT_NE(balloon, nullptr);
         if (balloon)
             made.balloon = balloon->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        LevelWindow level(
-            fake, [] {}, QPoint(0, 0));
+        LevelWindow level(fake, [] {});
         made.level = LookOf(level);
         RightTitleWindow right(fake);
         LeftTitleWindow left(fake, right, [] {});
@@ -206,8 +205,7 @@ TEST_F(MirrorTest, HebrewMirrorsEveryControlButTheKeypadsOrderAndTheTitleWindows
 
 TEST_F(MirrorTest, TheLevelWindowsOptionsDrawTheirMarksOnTheRight) {
     ASSERT_EQ(InstallLanguage(QLocale(QStringLiteral("he"))), QStringLiteral("he"));
-    LevelWindow level(
-        fake, [] {}, QPoint(0, 0));
+    LevelWindow level(fake, [] {});
     const auto options = level.findChildren<QRadioButton*>();
     ASSERT_EQ(options.size(), 3);
     for (const QRadioButton* option : options)

@@ -29,8 +29,8 @@ using platform::FakeServices;
 
 struct PrimaryCase {
     const char* name;
-    QPoint corner;    // the primary's top-left corner on the desktop, in pixels
-    float widthTwips; // the primary's width
+    QPoint corner; // the primary's top-left corner on the desktop, in pixels
+    int width;     // the primary's width in pixels
     // The title windows' x at the start and when they meet, and their y.
     int kivStartX;
     int raStartX;
@@ -62,8 +62,7 @@ TEST_P(PrimaryMonitor, EveryWindowStandsAtItsPlaceCountedFromThePrimarysCorner) 
     const PrimaryCase c = GetParam();
     FakeServices fake;
     fake.placeholderPictures = true;
-    fake.primaryCorner = c.corner;
-    fake.screenWidthTwips = c.widthTwips;
+    fake.primaryScreen = QRect(c.corner, QSize(c.width, 600));
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
     QPointer<LeftTitleWindow> kiv = startUp.LeftTitle();
@@ -101,21 +100,20 @@ TEST_P(PrimaryMonitor, EveryWindowStandsAtItsPlaceCountedFromThePrimarysCorner) 
 INSTANTIATE_TEST_SUITE_P(
     Desktops, PrimaryMonitor,
     testing::Values(
-        PrimaryCase{"LoneScreen", {0, 0}, 12000, -172, 790, 221, 397, 230, {203, 60}, {0, 0}},
+        PrimaryCase{"LoneScreen", {0, 0}, 800, -172, 790, 221, 397, 230, {203, 60}, {0, 0}},
         // 1920 pixels at the right of a 1280-pixel monitor: they meet round
         // 2240, where a lone 1920-pixel screen has them meet round 960.
-        PrimaryCase{"RightOfAnother", {1280, 0}, 28800, 1668, 2630, 2061, 2237, 230, {1483, 60}, {1280, 0}},
+        PrimaryCase{"RightOfAnother", {1280, 0}, 1920, 1668, 2630, 2061, 2237, 230, {1483, 60}, {1280, 0}},
         // At the left of the desktop's origin, as a monitor left of the
         // desktop's first one is.
-        PrimaryCase{
-            "AtANegativeX", {-1920, 0}, 28800, -1532, -570, -1139, -963, 230, {-1717, 60}, {-1920, 0}},
+        PrimaryCase{"AtANegativeX", {-1920, 0}, 1920, -1532, -570, -1139, -963, 230, {-1717, 60}, {-1920, 0}},
         // Below another monitor, and one 1280 pixels wide.
-        PrimaryCase{"BelowAnother", {0, 1024}, 19200, 68, 1030, 461, 637, 1254, {203, 1084}, {0, 1024}},
+        PrimaryCase{"BelowAnother", {0, 1024}, 1280, 68, 1030, 461, 637, 1254, {203, 1084}, {0, 1024}},
         // 640 pixels: the stretch is wider than the monitor, so the windows
         // start further out on both sides, and the main window reaches past
         // the monitor's right edge as it does past a lone screen that narrow.
         PrimaryCase{
-            "NarrowerThan800", {1280, 200}, 9600, 1028, 1990, 1421, 1597, 430, {1483, 260}, {1280, 200}}),
+            "NarrowerThan800", {1280, 200}, 640, 1028, 1990, 1421, 1597, 430, {1483, 260}, {1280, 200}}),
     [](const testing::TestParamInfo<PrimaryCase>& info) { return std::string(info.param.name); });
 
 TEST(PrimaryMonitorChange, WindowsShownStayWhereTheyStandAndTheNextOneGoesToTheNewPrimary) {
@@ -131,8 +129,7 @@ TEST(PrimaryMonitorChange, WindowsShownStayWhereTheyStandAndTheNextOneGoesToTheN
     MainWindow* main = startUp.CurrentMainWindow();
     ASSERT_TRUE(main);
 
-    fake.primaryCorner = QPoint(1280, 0);
-    fake.screenWidthTwips = 28800;
+    fake.primaryScreen = QRect(1280, 0, 1920, 1080);
     ClickChangeLevel(*main);
     QPointer<LevelWindow> level = startUp.CurrentLevelWindow();
     ASSERT_TRUE(level);
@@ -141,7 +138,7 @@ TEST(PrimaryMonitorChange, WindowsShownStayWhereTheyStandAndTheNextOneGoesToTheN
 
     // Change LEVEL again while the level window is open shows the same
     // window where it stands, although the primary has moved once more.
-    fake.primaryCorner = QPoint(-1920, 0);
+    fake.primaryScreen.moveTopLeft(QPoint(-1920, 0));
     ClickChangeLevel(*main);
     EXPECT_EQ(startUp.CurrentLevelWindow(), level.data());
     EXPECT_EQ(level->geometry(), QRect(1483, 60, 328, 260));
@@ -164,8 +161,7 @@ TEST(PrimaryMonitorChange, TitleWindowsDoNotJumpAndStopOncePastTheNewPrimarysMid
     const float kivLeft = kiv->Left();
     const float raLeft = ra->Left();
 
-    fake.primaryCorner = QPoint(1280, 0);
-    fake.screenWidthTwips = 28800;
+    fake.primaryScreen = QRect(1280, 0, 1920, 1080);
     float kivAtFinale = 0;
     float raAtFinale = 0;
     fake.onSound = [&](const QString&) {

@@ -128,7 +128,7 @@ TEST_P(TitleMeeting, TheFinaleRunsOnTheTickWhereAStopIsFirstReached) {
     // report: the finale's tick and the two windows' places at that moment.
     const MeetingCase c = GetParam();
     FakeServices fake;
-    fake.screenWidthTwips = c.screenWidth;
+    fake.primaryScreen.setWidth(int(c.screenWidth) / platform::kTwipsPerPixel);
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
     QPointer<LeftTitleWindow> kiv = startUp.LeftTitle();
@@ -157,6 +157,64 @@ INSTANTIATE_TEST_SUITE_P(
                     MeetingCase{12015, 118, 3327.5f, 5957.5f}), // an odd number of pixels: halves stay exact
     WidthName<MeetingCase>);
 
+// Started from the same middle, the left window always passes its stop line
+// 20 twips before the right one reaches its own, so the right stop decides
+// only for windows made on primaries of different middles. These cases make
+// one window land exactly on its line on a tick where the other is still short
+// of its own; the ticks run on an 800-pixel primary at 0, 0, whose lines are
+// 5950 (for "RA") and 3300 (for "KIV").
+struct StopLineCase {
+    const char* name;
+    QRect raScreen;  // the primary when "RA" is made
+    QRect kivScreen; // the primary when "KIV" is made
+    int finaleTick;
+    float kivLeft; // at the finale
+    float raLeft;
+};
+
+void PrintTo(const StopLineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TitleStopLine : public testing::TestWithParam<StopLineCase> {};
+
+TEST_P(TitleStopLine, AWindowLandingExactlyOnItsLineStopsOnThatTick) {
+    // Proves that each stop test holds on its line itself, not only past it:
+    // a window standing exactly there ends the animation on that tick, not one
+    // 40 ms step later.
+    const StopLineCase c = GetParam();
+    FakeServices fake;
+    fake.primaryScreen = c.raScreen;
+    QPointer<RightTitleWindow> ra = new RightTitleWindow(fake);
+    fake.primaryScreen = c.kivScreen;
+    QPointer<LeftTitleWindow> kiv = new LeftTitleWindow(fake, *ra, [] {});
+    fake.primaryScreen = QRect(0, 0, 800, 600);
+    float kivAtFinale = 0;
+    float raAtFinale = 0;
+    fake.onSound = [&](const QString&) {
+        kivAtFinale = kiv->Left();
+        raAtFinale = ra->Left();
+    };
+
+    EXPECT_EQ(TickUntilFinale(*kiv, fake), c.finaleTick);
+    EXPECT_EQ(kivAtFinale, c.kivLeft);
+    EXPECT_EQ(raAtFinale, c.raLeft);
+    DeleteClosedWindows();
+    EXPECT_TRUE(kiv.isNull() && ra.isNull()) << "the finale left a title window open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TitleStopLine,
+    testing::Values(
+        // "RA" made on a primary 20 pixels narrower starts 150 twips nearer
+        // the middle: it stands on 5950 at tick 115, when "KIV" is 130 short.
+        StopLineCase{"RightLandsOnItsLine", {0, 0, 780, 600}, {0, 0, 800, 600}, 115, 3170, 5950},
+        // "KIV" made on a primary 2 pixels further right starts 30 twips
+        // nearer the middle: it stands on 3300 at tick 117, when "RA" is 50
+        // short.
+        StopLineCase{"LeftLandsOnItsLine", {0, 0, 800, 600}, {2, 0, 800, 600}, 117, 3300, 6000}),
+    [](const testing::TestParamInfo<StopLineCase>& info) { return std::string(info.param.name); });
+
 struct StartCase {
     float screenWidth;
     float kivLeft;
@@ -180,7 +238,7 @@ TEST_P(TitleStartPlace, MainStartsTheWindowsAtTheEdgesOfAStretchOf12000TwipsCent
     EXPECT_EQ(start.rightWindow, c.raLeft);
 
     FakeServices fake;
-    fake.screenWidthTwips = c.screenWidth;
+    fake.primaryScreen.setWidth(int(c.screenWidth) / platform::kTwipsPerPixel);
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
     ASSERT_TRUE(startUp.LeftTitle() && startUp.RightTitle());
@@ -228,7 +286,7 @@ TEST(TitleFinale, RunsOnceInItsOrderAndLeavesOnlyTheLevelWindow) {
     // sound, the level window shown before either title window closes, and
     // nothing of the title windows left afterwards.
     FakeServices fake;
-    fake.screenWidthTwips = 19200;
+    fake.primaryScreen.setWidth(1280);
     WindowLog log;
     StartUp startUp(fake);
     startUp.StartTitleAnimation();
