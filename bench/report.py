@@ -5,12 +5,18 @@
 """The benchmark's table, from the watcher's outputs.
 
     bench/report.py FOLDER RUNS
+    bench/report.py --desktops FEW_FOLDER FEW_FACES RICH_FOLDER RICH_FACES RUNS
 
 FOLDER holds game-1.txt ... game-RUNS.txt and floor-1.txt ... floor-RUNS.txt,
 each one run of bench/watch (one "name value" pair a line, times in
 milliseconds). Prints a Markdown table: each measure's median with its range
 over the runs for KIVRA and for the floor, their ratio, the goal and whether
 it was met; then a line about the played game. bench/run_bench.sh calls it.
+
+With --desktops it sets KIVRA's runs on a desktop with the game's own faces
+beside its runs on one with thousands, with the goals that the number of
+faces must not move: the main window drawn within 1.2 x of its few-faces
+time, and every click answered within one frame on both.
 """
 
 import statistics
@@ -126,7 +132,34 @@ def main(folder, runs):
               f"the end-of-game prompt appeared in {int(sum(series(game, 'game_over_prompt')))} of {len(wall)} runs.")
 
 
+def desktops(few_folder, few_faces, rich_folder, rich_faces, runs):
+    few, rich = load(few_folder, "game", runs), load(rich_folder, "game", runs)
+    lines = []
+
+    def row(label, name, goal="", judge=None):
+        f, r = series(few, name), series(rich, name)
+        ratio = f"{med(r) / med(f):.2f}" if f and r and med(f) > 0 else "-"
+        verdict = ("met" if judge(f, r) else "NOT met") if judge and f and r else ""
+        lines.append(f"| {label} | {cell(f, ms)} | {cell(r, ms)} | {ratio} | {goal} | {verdict} |")
+
+    row("start to first window drawn, ms", "first_drawn_ms")
+    row("start to level window drawn, ms", "level_drawn_ms")
+    row("Enter to main window mapped, ms", "ok_to_main_map_ms")
+    row("Enter to main window drawn, ms", "ok_to_main_drawn_ms", "1.2 x few faces",
+        lambda f, r: med(r) <= 1.2 * med(f))
+    row("click to answer in the balloon, ms (every click)", "answer_ms", "16 ms, every click on both",
+        lambda f, r: max(f + r) <= 16)
+    row("first map to first drawing, longest of the windows, ms", "map_to_drawn_ms")
+    print(f"| KIVRA, measure | {few_faces} faces: median (min-max) | {rich_faces} faces: median (min-max) "
+          "| ratio | goal | |")
+    print("|---|---|---|---|---|---|")
+    print("\n".join(lines))
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit(f"usage: {sys.argv[0]} FOLDER RUNS")
-    main(sys.argv[1], int(sys.argv[2]))
+    if len(sys.argv) == 7 and sys.argv[1] == "--desktops":
+        desktops(sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], int(sys.argv[6]))
+    elif len(sys.argv) == 3:
+        main(sys.argv[1], int(sys.argv[2]))
+    else:
+        sys.exit(f"usage: {sys.argv[0]} FOLDER RUNS | --desktops FEW FEW_FACES RICH RICH_FACES RUNS")

@@ -8,6 +8,18 @@
 # It reports; it is not a test and fails only when it cannot measure.
 #
 #   bench/run_bench.sh [--runs N] [--no-build] [--out FILE] [--screen-reader]
+#                      [--desktop few|rich|both]
+#
+# Both programs are measured on two desktops in one run, a run of each in
+# turn, so that the machine's ups and downs fall on both alike:
+#   few   the game's own faces only: FONTCONFIG_FILE points at a font
+#         configuration whose only folders are those of the packages in
+#         platform/font-packages.txt (about 55 faces);
+#   rich  every face installed, as on a desktop set up for many scripts; it
+#         needs the packages of bench/font-rich-packages.txt (about 2,400
+#         faces with the script faces the game recommends), which
+#         scripts/setup.sh --bench installs.
+# --desktop picks one of them; the default is both.
 #
 # --screen-reader runs both programs with Qt's accessibility bridge switched
 # on and a screen reader listening: a session bus, the accessibility bus,
@@ -29,13 +41,22 @@ runs=7
 build=1
 out=""
 screen_reader=0
+desktops=(few rich)
+usage="usage: $0 [--runs N] [--no-build] [--out FILE] [--screen-reader] [--desktop few|rich|both]"
 while (($#)); do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --no-build) build=0; shift ;;
     --out) out=$2; shift 2 ;;
     --screen-reader) screen_reader=1; shift ;;
-    *) echo "usage: $0 [--runs N] [--no-build] [--out FILE] [--screen-reader]" >&2; exit 2 ;;
+    --desktop)
+      case "$2" in
+        few | rich) desktops=("$2") ;;
+        both) desktops=(few rich) ;;
+        *) echo "$usage" >&2; exit 2 ;;
+      esac
+      shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
   esac
 done
 
@@ -43,9 +64,18 @@ tree=$root/build-bench/release
 bin=$tree/bin
 [[ -n "$out" ]] || out=$root/build-bench/bench-results.md
 
-for tool in cmake ninja Xvfb python3; do
-  command -v "$tool" >/dev/null || { echo "run_bench: $tool is missing (scripts/setup.sh --test)" >&2; exit 1; }
+for tool in cmake ninja Xvfb python3 fc-list; do
+  command -v "$tool" >/dev/null || { echo "run_bench: $tool is missing (scripts/setup.sh --bench)" >&2; exit 1; }
 done
+if [[ " ${desktops[*]} " == *" rich "* ]]; then
+  mapfile -t rich_packages < <(grep -v '^#' "$root/bench/font-rich-packages.txt")
+  for p in "${rich_packages[@]}"; do
+    if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != "installed" ]]; then
+      echo "run_bench: $p is not installed; scripts/setup.sh --bench installs the font-rich desktop" >&2
+      exit 1
+    fi
+  done
+fi
 
 # WORK, a clean-up on exit, start_x_server, wait_for and fail. A tool it
 # lacks ends the run with status SKIP: the bench cannot measure without it.
@@ -90,21 +120,60 @@ if ((screen_reader)); then
   echo "== Orca (pid $ORCA_PID) listens; the accessibility bridge is on"
 fi
 
+# The few-faces desktop: a font configuration with the folders of the game's
+# own Latin faces and the system's rules (aliases, hinting), and a cache of
+# its own.
+few_faces=$work/few-faces
+mkdir -p "$few_faces"
+mapfile -t own_packages < "$root/platform/font-packages.txt"
+{
+  echo '<?xml version="1.0"?>'
+  echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+  echo '<fontconfig>'
+  dpkg-query -L "${own_packages[@]}" | grep -E '\.(ttf|otf|ttc|pfb)$' | xargs -r -n1 dirname | sort -u |
+    sed 's|.*|  <dir>&</dir>|'
+  echo "  <cachedir>$few_faces/cache</cachedir>"
+  echo '  <include ignore_missing="yes">/etc/fonts/conf.d</include>'
+  echo '</fontconfig>'
+} >"$few_faces/fonts.conf"
+
+# Runs a command on one desktop.
+on_desktop() {
+  local desktop=$1
+  shift
+  if [[ "$desktop" == few ]]; then
+    FONTCONFIG_FILE=$few_faces/fonts.conf "$@"
+  else
+    "$@"
+  fi
+}
+faces() {
+  on_desktop "$1" fc-list | wc -l
+}
 floor_run() {
-  "$bin/kivra_watch" --mode floor --log "$work/floor.log" -- "$bin/kivra_floor" >"$1"
+  on_desktop "$1" "$bin/kivra_watch" --mode floor --log "$work/floor.log" -- "$bin/kivra_floor" >"$2"
 }
 game_run() {
-  SDL_AUDIODRIVER=dummy "$bin/kivra_watch" --mode game --play --log "$work/kivra.log" -- "$bin/kivra" >"$1"
+  SDL_AUDIODRIVER=dummy on_desktop "$1" "$bin/kivra_watch" --mode game --play --log "$work/kivra.log" -- \
+    "$bin/kivra" >"$2"
 }
 
+for desktop in "${desktops[@]}"; do
+  mkdir -p "$work/$desktop"
+  echo "== the $desktop desktop has $(faces "$desktop") faces"
+done
 # One run of each first, not counted: it fills the disk cache and the font cache.
 echo "== warm-up run of each"
-floor_run "$work/warm-floor.txt"
-game_run "$work/warm-game.txt"
+for desktop in "${desktops[@]}"; do
+  floor_run "$desktop" "$work/$desktop/warm-floor.txt"
+  game_run "$desktop" "$work/$desktop/warm-game.txt"
+done
 for i in $(seq "$runs"); do
-  echo "== run $i of $runs"
-  floor_run "$work/floor-$i.txt"
-  game_run "$work/game-$i.txt"
+  for desktop in "${desktops[@]}"; do
+    echo "== run $i of $runs, $desktop desktop"
+    floor_run "$desktop" "$work/$desktop/floor-$i.txt"
+    game_run "$desktop" "$work/$desktop/game-$i.txt"
+  done
 done
 
 machine() {
@@ -120,15 +189,25 @@ machine() {
   if ((screen_reader)); then
     echo "- Accessibility bridge on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), Orca $(dpkg-query -W -f='${Version}' orca 2>/dev/null) listening on the accessibility bus"
   fi
-  echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC'), $runs runs of each after one warm-up run"
+  echo "- Date: $(date -u '+%Y-%m-%d %H:%M UTC'), $runs runs of each on each desktop after one warm-up run"
 }
 
 {
   echo "### Run of $(date -u '+%Y-%m-%d')"
   echo
   machine
-  echo
-  python3 "$root/bench/report.py" "$work" "$runs"
+  for desktop in "${desktops[@]}"; do
+    echo
+    echo "#### The $desktop desktop: $(faces "$desktop") faces"
+    echo
+    python3 "$root/bench/report.py" "$work/$desktop" "$runs"
+  done
+  if ((${#desktops[@]} == 2)); then
+    echo
+    echo "#### The two desktops side by side"
+    echo
+    python3 "$root/bench/report.py" --desktops "$work/few" "$(faces few)" "$work/rich" "$(faces rich)" "$runs"
+  fi
 } >"$out"
 
 echo

@@ -5,6 +5,7 @@
 # Installs the Debian 12 packages KIVRA needs, only those that are missing.
 #   scripts/setup.sh          what building and playing needs
 #   scripts/setup.sh --test   that, plus what the tests, the fuzzer and packaging need
+#   scripts/setup.sh --bench  that, plus the faces of a font-rich desktop for bench/run_bench.sh
 # debian/control's Build-Depends name the same build packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,9 +53,15 @@ test_packages=(
 )
 
 wanted=("${build_packages[@]}" "${run_packages[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-  wanted+=("${test_packages[@]}")
-fi
+case "${1:-}" in
+  --test) wanted+=("${test_packages[@]}") ;;
+  --bench)
+    mapfile -t rich_font_packages < <(grep -v '^#' bench/font-rich-packages.txt)
+    wanted+=("${test_packages[@]}" "${rich_font_packages[@]}")
+    ;;
+  "") ;;
+  *) echo "usage: $0 [--test | --bench]" >&2; exit 2 ;;
+esac
 
 sudo=()
 if [[ "$(id -u)" != 0 ]]; then
@@ -64,7 +71,7 @@ fi
 # sbuild, autopkgtest and piuparts map root's ids into their user namespaces
 # through a subordinate range, which a machine set up before may lack. The
 # new range starts after every range the file already gives.
-if [[ "${1:-}" == "--test" ]]; then
+if [[ "${1:-}" == --test || "${1:-}" == --bench ]]; then
   for ids in /etc/subuid /etc/subgid; do
     if ! grep -q '^root:' "$ids" 2>/dev/null; then
       first=$(awk -F: 'BEGIN { n = 100000 } $2 + $3 > n { n = $2 + $3 } END { print n }' "$ids" 2>/dev/null ||

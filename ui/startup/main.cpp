@@ -5,6 +5,7 @@
 // window, until NO or EXIT ends it.
 
 #include "platform/DesktopServices.h"
+#include "platform/FontWarmUp.h"
 #include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "platform/PlatformChoice.h"
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
@@ -63,5 +65,11 @@ int main(int argc, char** argv) {
     kivra::StartUp startUp(services);
     startUp.SetSavedGameToOpen(savedGame);
     startUp.StartTitleAnimation();
+    // The title animation and the start sound leave the program seven seconds
+    // with little to do: time to look up the fonts the level window and the
+    // main window will need, a piece between two frames of the animation,
+    // once the title windows stand drawn.
+    using std::chrono::milliseconds;
+    const kivra::platform::FontWarmUp fontWarmUp(milliseconds(1000), milliseconds(40));
     return QApplication::exec();
 }

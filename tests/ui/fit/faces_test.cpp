@@ -179,6 +179,18 @@ TEST_P(ScriptFacesTest, EachFaceThatDrawsATranslatedTextHoldsEveryLetterOfItsScr
                                  [&](const char* f) { return place.font.family() == QLatin1String(f); }) !=
                     std::end(kUntranslatedFonts))
                     continue;
+                // The desktop's own font (the level window's OK button) is the
+                // player's choice, not ours; where it lacks the script, as
+                // Noto Sans lacks Hebrew and Arabic, the desktop's face for
+                // the script draws the letters, never a box.
+                if (platform::FaceDrawing(place.font).isEmpty()) {
+                    const QStringList boxes = Boxes(place.font, place.text);
+                    EXPECT_TRUE(boxes.isEmpty())
+                        << place.name.toStdString() << " \"" << place.text.toStdString()
+                        << "\" in the desktop's font: boxes for "
+                        << boxes.join(QStringLiteral(", ")).toStdString();
+                    continue;
+                }
                 const QFontInfo info(place.font);
                 fonts[info.family() + QLatin1Char(' ') + info.styleName()] = place.font;
             }
