@@ -3,24 +3,12 @@
 
 #include "platform/FontWarmUp.h"
 
-#include "platform/Fonts.h"
-
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QLocale>
 
-namespace kivra::platform {
+#include <utility>
 
-std::vector<QFont> FontsToWarm() {
-    std::vector<QFont> fonts;
-    // The size and the weight do not matter: the answer is kept per family
-    // and style.
-    for (const FontSubstitution& s : FontSubstitutions())
-        for (const bool italic : {false, true})
-            fonts.push_back(GameFont(s.name, 12, false, italic));
-    fonts.push_back(QGuiApplication::font());
-    return fonts;
-}
+namespace kivra::platform {
 
 QString WarmUpSample() {
     // The default locale is the language the game speaks. Digits and Latin
@@ -32,8 +20,9 @@ void WarmFont(const QFont& font) {
     (void)QFontMetricsF(font).horizontalAdvance(WarmUpSample());
 }
 
-FontWarmUp::FontWarmUp(std::chrono::milliseconds wait, std::chrono::milliseconds step)
-    : fonts_(FontsToWarm()) {
+FontWarmUp::FontWarmUp(std::vector<QFont> fonts, std::chrono::milliseconds wait,
+                       std::chrono::milliseconds step)
+    : fonts_(std::move(fonts)) {
     QObject::connect(&timer_, &QTimer::timeout, [this, step] {
         WarmFont(fonts_[next_++]);
         if (Done())

@@ -13,9 +13,10 @@
 // a desktop that installs faces for every script has thousands, and the same
 // question costs tens of milliseconds: the main window's first drawing took
 // four times as long as on a bare desktop, and the first answer in the speech
-// balloon several frames. Qt keeps each answer for every size and weight of
-// the family and style for the rest of the run, so one question per layout
-// font and style, asked early, does the work for every window.
+// balloon several frames. Each size and weight of a face costs a question
+// more, to set up how it is drawn. Qt keeps every answer for the rest of the
+// run, as long as the font is in use, so asking early for each font the
+// windows will draw in, and holding it, does the work for every window.
 
 #include <QFont>
 #include <QString>
@@ -27,11 +28,6 @@
 
 namespace kivra::platform {
 
-// The fonts to look up: every layout font name, upright and slanted, as the
-// windows get it in the script in use (see GameFont), and the desktop's own
-// font, which the message boxes and the file dialogs take.
-std::vector<QFont> FontsToWarm();
-
 // The text each font is looked up for: the language the game speaks named in
 // its own letters ("русский", "日本語", "עברית"), and the digits.
 QString WarmUpSample();
@@ -40,13 +36,13 @@ QString WarmUpSample();
 // windows write in are found.
 void WarmFont(const QFont& font);
 
-// Warms FontsToWarm() one font at a time on the event loop, the first after
+// Warms `fonts` one at a time on the event loop, the first after
 // `wait` (the windows on the screen then are drawn undisturbed), then one
 // every `step`: each piece is a few milliseconds at most, so nothing drawn
 // meanwhile waits long for it. Stops by itself after the last font.
 class FontWarmUp {
 public:
-    FontWarmUp(std::chrono::milliseconds wait, std::chrono::milliseconds step);
+    FontWarmUp(std::vector<QFont> fonts, std::chrono::milliseconds wait, std::chrono::milliseconds step);
     FontWarmUp(const FontWarmUp&) = delete;
     FontWarmUp& operator=(const FontWarmUp&) = delete;
 

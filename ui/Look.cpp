@@ -9,14 +9,26 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QStyle>
 
 namespace kivra {
 
-QFont LayoutFont(const char* family, double points, bool bold, bool italic) {
-    return platform::GameFont(family, points, bold, italic);
+QFont LayoutFont(const FontLook& look) {
+    return platform::GameFont(look.family, look.points, look.bold, look.italic);
+}
+
+std::vector<QFont> WindowFonts() {
+    std::vector<QFont> fonts;
+    for (const FontLook& look : {kCommandFont, kEndOfGameFont, kKeyFont, kKeyOneFont, kChancesCaptionFont,
+                                 kChancesDisplayFont, kEntryDisplayFont, kRangeDisplayFont, kTallTitleFont,
+                                 kShortTitleFont, kBalloonFont, kLevelOptionFont, kLevelChancesFont,
+                                 kTitleFont, kBalloonPromptFont, kBalloonAfterYesFont, kEntryPromptFont})
+        fonts.push_back(LayoutFont(look));
+    fonts.push_back(QGuiApplication::font());
+    return fonts;
 }
 
 void FillBackground(QWidget* widget, quint32 bgr) {
@@ -88,7 +100,7 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout) {
     auto* label = new QLabel(layout.caption, parent);
     label->setObjectName(QString::fromLatin1(layout.name));
     PlaceControl(label, layout.place);
-    label->setFont(LayoutFont(layout.family, layout.points, layout.bold, layout.italic));
+    label->setFont(LayoutFont(layout.font));
     SetTextColor(label, layout.textBgr);
     if (layout.backBgr)
         FillBackground(label, *layout.backBgr);
@@ -110,8 +122,8 @@ void PlaceButton(QAbstractButton* button, const ButtonLayout& layout) {
     PlaceControl(button, layout.place, layout.keepsOrderIn);
     if (!layout.accessibleName.isEmpty())
         button->setAccessibleName(layout.accessibleName);
-    if (layout.family)
-        button->setFont(LayoutFont(layout.family, layout.points, layout.bold, layout.italic));
+    if (layout.font.family)
+        button->setFont(LayoutFont(layout.font));
     button->setVisible(layout.shown);
 }
 

@@ -15,6 +15,7 @@
 #include <QtGlobal>
 
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -37,16 +38,44 @@ inline constexpr quint32 kLightYellow = 0x80FFFF; // the title windows' text, th
 inline constexpr quint32 kGreen = 0x00FF00;       // the main window's displays
 inline constexpr quint32 kLightGreen = 0x80FF80;  // the chances beside the level options
 
+// A font of the layout: a name the font table knows (platform/Fonts.h), a
+// size in points and a style.
+struct FontLook {
+    const char* family = nullptr; // none: the desktop's own font
+    double points = 0;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Every font the windows draw their texts in, each written once, by its role.
+inline constexpr FontLook kCommandFont{"Times New Roman", 15.75, true}; // and the headings
+inline constexpr FontLook kEndOfGameFont{"Pump Demi Bold LET", 12};     // YES and NO
+inline constexpr FontLook kKeyFont{"Smudger LET", 26.25, true};         // the keypad and DEL
+inline constexpr FontLook kKeyOneFont{"Smudger LET", 24, true};         // the key 1 alone
+inline constexpr FontLook kChancesCaptionFont{"Small Fonts", 15.75, true, true};
+inline constexpr FontLook kChancesDisplayFont{"Flat Brush", 41.25, true};
+inline constexpr FontLook kEntryDisplayFont{"Flat Brush", 36, true};
+inline constexpr FontLook kRangeDisplayFont{"Victorian LET", 20.25, true};
+inline constexpr FontLook kTallTitleFont{"Westwood LET", 72, true, true};
+inline constexpr FontLook kShortTitleFont{"Westwood LET", 44.25, true, true};
+inline constexpr FontLook kBalloonFont{"Short Hand", 20.25, true, true};
+inline constexpr FontLook kLevelOptionFont{"Times New Roman", 12, true};
+inline constexpr FontLook kLevelChancesFont{"Times New Roman", 12, false, true};
+inline constexpr FontLook kTitleFont{"Highlight LET", 48, true};
+// The end-of-game prompt shrinks the balloon's text and the score so that
+// the question and the score fit; YES sets them for the next game, the
+// balloon's a whole 20 points, a quarter point smaller than at the start.
+inline constexpr FontLook kBalloonPromptFont{"Short Hand", 13, true, true};
+inline constexpr FontLook kBalloonAfterYesFont{"Short Hand", 20, true, true};
+inline constexpr FontLook kEntryPromptFont{"Flat Brush", 15, true};
+
 struct LabelLayout {
     const char* name;
     QString caption;
     QRect place; // logical pixels, written with Twips(left, top, width, height)
     quint32 textBgr;
     std::optional<quint32> backBgr; // none: transparent, the window shows through
-    const char* family;
-    double points;
-    bool bold = false;
-    bool italic = false;
+    FontLook font;
     Qt::Alignment alignment = Qt::AlignLeft;
     bool shown = true;
 };
@@ -58,12 +87,9 @@ QLabel* MakeLabel(QWidget* parent, const LabelLayout& layout);
 // the level window from its palette.
 struct ButtonLayout {
     const char* name;
-    QString caption;              // in the player's language
-    QRect place;                  // logical pixels, written with Twips(left, top, width, height)
-    const char* family = nullptr; // none: the desktop's own font
-    double points = 0;
-    bool bold = false;
-    bool italic = false;
+    QString caption;    // in the player's language
+    QRect place;        // logical pixels, written with Twips(left, top, width, height)
+    FontLook font = {}; // none: the desktop's own font
     bool shown = true;
     QString accessibleName = QString(); // empty: the caption is read
     // The group of keys the button belongs to, when that group keeps its
@@ -99,6 +125,10 @@ void FillBackground(QWidget* widget, quint32 bgr);
 // A text colour for a control, leaving its other colours to its parent.
 void SetTextColor(QWidget* widget, quint32 bgr);
 
-QFont LayoutFont(const char* family, double points, bool bold, bool italic);
+QFont LayoutFont(const FontLook& look);
+
+// Every font above as the windows get it in the language the game speaks,
+// and the desktop's own font, for the start-up to look up ahead of need.
+std::vector<QFont> WindowFonts();
 
 } // namespace kivra

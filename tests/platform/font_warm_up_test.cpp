@@ -5,9 +5,9 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QLocale>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@ using std::chrono::milliseconds;
 // The warm-up must end by itself: a timer left running would wake the
 // program for nothing all through the game.
 TEST(FontWarmUpTest, LooksUpEveryFontAndThenStops) {
-    const FontWarmUp warmUp(milliseconds(0), milliseconds(0));
+    const FontWarmUp warmUp({QFont(QStringLiteral("DejaVu Sans")), QFont(QStringLiteral("Liberation Serif"))},
+                            milliseconds(0), milliseconds(0));
     EXPECT_FALSE(warmUp.Done());
     const QDeadlineTimer deadline(10000);
     while (!warmUp.Done() && !deadline.hasExpired())

@@ -168,10 +168,13 @@ x_server_answers() {
 # busy machine, with other tests starting and ending their own servers, the
 # number a server reports is not always one a client reaches at once. A
 # server that takes no connection is replaced by a fresh one, once.
+# -noreset: by default the server resets itself each time its last client
+# leaves, and a program that connects while it does is refused; the check
+# below is such a last client, and so is every tool between two programs.
 start_x_server() {
     local attempt
     for attempt in 1 2; do
-        Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp "${@:2}" 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+        Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset "${@:2}" 3>"$WORK/display" 2>"$WORK/xvfb.log" &
         XVFB_PID=$!
         wait_for 20 test -s "$WORK/display" || { cat "$WORK/xvfb.log" >&2; fail "Xvfb did not start"; }
         DISPLAY=":$(head -n1 "$WORK/display")"

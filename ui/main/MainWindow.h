@@ -9,6 +9,7 @@
 
 #include "game/GameState.h"
 #include "game/Judgement.h"
+#include "ui/Look.h"
 #include "ui/main/DisplayTexts.h"
 
 #include <QWidget>
@@ -43,10 +44,10 @@ public:
     // The point sizes of the balloon's text and of the entry display: the
     // prompt after a fifth round's end shrinks them so that the question and
     // the score fit, and YES sets them for the next game.
-    static constexpr double kPromptQuestionPoints = 13;
-    static constexpr double kPromptScorePoints = 15;
-    static constexpr double kHostPointsAfterYes = 20;
-    static constexpr double kEntryPointsAfterYes = 36;
+    static constexpr double kPromptQuestionPoints = kBalloonPromptFont.points;
+    static constexpr double kPromptScorePoints = kEntryPromptFont.points;
+    static constexpr double kHostPointsAfterYes = kBalloonAfterYesFont.points;
+    static constexpr double kEntryPointsAfterYes = kEntryDisplayFont.points;
 
     // Presents one judgement: balloon, faces, sound, displays, the prompt.
     void ShowJudgement(const Judgement& judgement);

@@ -250,9 +250,7 @@ std::vector<QPushButton*> MainWindow::MakeButtons() {
         return ButtonLayout{.name = name,
                             .caption = caption,
                             .place = Twips(0, top, 1335, 1300),
-                            .family = "Times New Roman",
-                            .points = 15.75,
-                            .bold = true,
+                            .font = kCommandFont,
                             .accessibleName = accessibleName};
     };
     const auto endOfGame = [](const char* name, const QString& caption, QRect place,
@@ -260,28 +258,23 @@ std::vector<QPushButton*> MainWindow::MakeButtons() {
         return ButtonLayout{.name = name,
                             .caption = caption,
                             .place = place,
-                            .family = "Pump Demi Bold LET",
-                            .points = 12,
+                            .font = kEndOfGameFont,
                             .shown = false,
                             .accessibleName = accessibleName};
     };
-    // Every key is 26.25 pt but 1, which is 24.
-    const auto key = [](const char* name, int digit, double points = 26.25) {
+    // Every key is drawn alike but 1, which is a size smaller.
+    const auto key = [](const char* name, int digit, const FontLook& font = kKeyFont) {
         const QString caption = QString::number(digit);
         return ButtonLayout{.name = name,
                             .caption = caption,
                             .place = Twips(kDigitPlaces[digit]),
-                            .family = "Smudger LET",
-                            .points = points,
-                            .bold = true,
+                            .font = font,
                             .accessibleName = caption};
     };
     const ButtonLayout deleteLook{.name = "Cmddel",
                                   .caption = delCaption,
                                   .place = Twips(kDeletePlace),
-                                  .family = "Smudger LET",
-                                  .points = 26.25,
-                                  .bold = true,
+                                  .font = kKeyFont,
                                   .accessibleName = delName};
     const ButtonLayout submitLook{
         .name = "cmdg", .caption = QString(), .place = Twips(kSubmitPlace), .accessibleName = submitName};
@@ -294,7 +287,7 @@ std::vector<QPushButton*> MainWindow::MakeButtons() {
         {&noButton_, endOfGame("cmdno", noCaption, Twips(3000, 5640, 615, 495), noName), kOlive},
         {&yesButton_, endOfGame("cmdyes", yesCaption, Twips(kYesPlace), yesName), kOlive},
         {&deleteButton_, deleteLook, kOlive},
-        {&digitButtons_[1], key("cmd1", 1, 24), kOlive},
+        {&digitButtons_[1], key("cmd1", 1, kKeyOneFont), kOlive},
         {&digitButtons_[4], key("Cmd4", 4), kOlive},
         {&digitButtons_[7], key("Cmd7", 7), kOlive},
         {&digitButtons_[6], key("Cmd6", 6), kOlive},
@@ -351,10 +344,7 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .place = Twips(4320, 360, 1935, 375),
                   .textBgr = kYellow,
                   .backBgr = std::nullopt,
-                  .family = "Small Fonts",
-                  .points = 15.75,
-                  .bold = true,
-                  .italic = true},
+                  .font = kChancesCaptionFont},
          .accessibleName = chances},
         {.label = &chancesDisplay_,
          .look = {.name = "txtch",
@@ -362,9 +352,7 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .place = Twips(6600, 120, 1335, 855),
                   .textBgr = kGreen,
                   .backBgr = kDarkGrey,
-                  .family = "Flat Brush",
-                  .points = 41.25,
-                  .bold = true},
+                  .font = kChancesDisplayFont},
          .border = true,
          .centredLine = true,
          //: Screen-reader description of the chances display.
@@ -375,9 +363,7 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .place = Twips(5160, 1680, 4215, 855),
                   .textBgr = kGreen,
                   .backBgr = kDarkGrey,
-                  .family = "Flat Brush",
-                  .points = 36,
-                  .bold = true},
+                  .font = kEntryDisplayFont},
          .border = true,
          .centredLine = true,
          //: Screen-reader description of the entry display, which shows the number keyed in.
@@ -388,9 +374,7 @@ std::vector<QWidget*> MainWindow::MakeFacesAndDisplays() {
                   .place = Twips(5160, 1080, 4215, 495),
                   .textBgr = kGreen,
                   .backBgr = kDarkGrey,
-                  .family = "Victorian LET",
-                  .points = 20.25,
-                  .bold = true},
+                  .font = kRangeDisplayFont},
          .border = true,
          //: Screen-reader description of the range display.
          .accessibleDescription =
@@ -410,10 +394,7 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
                   .place = Twips(10560, 120, 1335, 8655),
                   .textBgr = kYellow,
                   .backBgr = std::nullopt,
-                  .family = "Westwood LET",
-                  .points = 72,
-                  .bold = true,
-                  .italic = true},
+                  .font = kTallTitleFont},
          .accessibleName = "KIVRA?"},
         {.label = &leftTitle_,
          .look = {.name = "Label2",
@@ -421,10 +402,7 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
                   .place = Twips(1440, -120, 975, 5295),
                   .textBgr = kYellow,
                   .backBgr = std::nullopt,
-                  .family = "Westwood LET",
-                  .points = 44.25,
-                  .bold = true,
-                  .italic = true},
+                  .font = kShortTitleFont},
          .accessibleName = "KIVRA?"},
         {.label = &hostSays_,
          .look = {.name = "Label1",
@@ -432,10 +410,7 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
                   .place = Twips(kHostSaysPlace),
                   .textBgr = kBalloonText,
                   .backBgr = kBalloonBackground,
-                  .family = "Short Hand",
-                  .points = 20.25,
-                  .bold = true,
-                  .italic = true,
+                  .font = kBalloonFont,
                   .shown = false},
          //: Screen-reader description of the text in the host's speech balloon.
          .accessibleDescription = QCoreApplication::translate("MainWindow", "What the host says")},

@@ -27,9 +27,7 @@ ButtonLayout OptionRow(const char* name, int level, int top) {
     return {.name = name,
             .caption = QCoreApplication::translate("LevelWindow", "LEVEL %1").arg(level),
             .place = Twips(1560, top, 1335, 495),
-            .family = "Times New Roman",
-            .points = 12,
-            .bold = true};
+            .font = kLevelOptionFont};
 }
 
 LabelLayout ChancesRow(const char* name, const QString& caption, int top) {
@@ -38,9 +36,7 @@ LabelLayout ChancesRow(const char* name, const QString& caption, int top) {
             .place = Twips(3120, top, 1095, 255),
             .textBgr = kLightGreen,
             .backBgr = std::nullopt,
-            .family = "Times New Roman",
-            .points = 12,
-            .italic = true};
+            .font = kLevelChancesFont};
 }
 
 // An option button that a keyboard player chooses by moving to it: getting
@@ -86,9 +82,7 @@ LevelWindow::LevelWindow(platform::Services& services, std::function<void()> app
                                 .place = Twips(1440, 240, 2775, 375),
                                 .textBgr = kYellow,
                                 .backBgr = kNavy,
-                                .family = "Times New Roman",
-                                .points = 15.75,
-                                .bold = true});
+                                .font = kCommandFont});
 
     const ButtonLayout optionRows[] = {OptionRow("Option1", 1, 960), OptionRow("Option2", 2, 1560),
                                        OptionRow("Option3", 3, 2280)};

@@ -46,17 +46,13 @@ TitleWindow::TitleWindow(platform::Services& services, const char* name, float T
                                    .place = labels.titlePlace,
                                    .textBgr = kLightYellow,
                                    .backBgr = kNavy,
-                                   .family = "Highlight LET",
-                                   .points = 48,
-                                   .bold = true});
+                                   .font = kTitleFont});
     creditLabel_ = MakeLabel(this, {.name = "Label2",
                                     .caption = labels.credit,
                                     .place = labels.creditPlace,
                                     .textBgr = kLightYellow,
                                     .backBgr = std::nullopt,
-                                    .family = "Times New Roman",
-                                    .points = 15.75,
-                                    .bold = true,
+                                    .font = kCommandFont,
                                     .alignment = labels.creditAlignment,
                                     .shown = false});
 }

@@ -9,6 +9,7 @@
 #include "platform/Fonts.h"
 #include "platform/Language.h"
 #include "platform/PlatformChoice.h"
+#include "ui/Look.h"
 #include "ui/startup/CommandLine.h"
 #include "ui/startup/StartUp.h"
 
@@ -70,6 +71,6 @@ int main(int argc, char** argv) {
     // main window will need, a piece between two frames of the animation,
     // once the title windows stand drawn.
     using std::chrono::milliseconds;
-    const kivra::platform::FontWarmUp fontWarmUp(milliseconds(1000), milliseconds(40));
+    const kivra::platform::FontWarmUp fontWarmUp(kivra::WindowFonts(), milliseconds(1000), milliseconds(40));
     return QApplication::exec();
 }

@@ -49,7 +49,7 @@ public:
         services_.placeholderPictures = true;
         // The range's lower end can be any number from 1 to 98 below a hidden
         // number; the widest one shows the widest range.
-        low_ = Widest(LayoutFont("Victorian LET", 20.25, true, false), 10, 98);
+        low_ = Widest(LayoutFont(kRangeDisplayFont), 10, 98);
         target_ = low_ + 1;
         services_.now = TimeFor(target_);
     }

@@ -14,6 +14,7 @@
 #include "TextTour.h"
 
 #include "platform/Fonts.h"
+#include "ui/Look.h"
 
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace kivra::test {
@@ -232,6 +234,33 @@ TEST_P(FacesTest, WithoutTheScriptsFacesEveryCharacterIsStillDrawn) {
                                       .arg(GetParam(), place.name, place.text, QString::fromLatin1(row.name),
                                            boxes.join(QStringLiteral(", ")), state);
                 }
+            }
+        },
+        [&](const QString& fault) { faults << fault; });
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// The start-up looks up every font the windows will draw in while the title
+// animation plays (ui/startup/main.cpp), so that no window waits for the
+// desktop's font configuration later; a font missing from that list costs a
+// window or a click tens of milliseconds on a desktop with many faces.
+TEST_P(FacesTest, EveryFontTheWindowsDrawInIsLookedUpAhead) {
+    ASSERT_EQ(installed, GetParam()) << "the language did not install";
+    const std::vector<QFont> ahead = WindowFonts();
+    QStringList faults;
+    TourTheWindows(
+        [&](const QString& state, const QWidget& window) {
+            QStringList unknown;
+            for (const TextPlace& place : ShownTexts(window, unknown)) {
+                const QFont& f = place.font;
+                const bool found = std::any_of(ahead.begin(), ahead.end(), [&](const QFont& a) {
+                    return a.family() == f.family() && qFuzzyCompare(a.pointSizeF(), f.pointSizeF()) &&
+                           a.bold() == f.bold() && a.italic() == f.italic();
+                });
+                if (!found)
+                    faults << QStringLiteral("[%1] %2 in %3 (%4)")
+                                  .arg(GetParam(), place.name, f.toString(), state);
             }
         },
         [&](const QString& fault) { faults << fault; });

@@ -47,9 +47,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
 mkdir -m 700 "$WORK/runtime"
 export XDG_RUNTIME_DIR="$WORK/runtime" SDL_AUDIODRIVER=dummy
 
-# Without -noreset the X server would forget the monitors as soon as xrandr,
-# its only client, leaves.
-start_x_server 3200x1080x24 -noreset
+# The X server keeps the monitors only because start_x_server starts it with
+# -noreset: a reset, when xrandr, its only client, leaves, would forget them.
+start_x_server 3200x1080x24
 # Xvfb's own monitor covering the whole screen stays listed beside these two;
 # it cannot be deleted, and it is not the primary.
 xrandr --setmonitor "$LEFT_MONITOR" 1280/339x1024/271+0+0 none || fail "xrandr did not make the left monitor"
