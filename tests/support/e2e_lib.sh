@@ -126,6 +126,12 @@ titles_gone() {
     [ -z "$(title_lefts)" ]
 }
 
+# Whether the title windows' left edges are exactly the given list, as
+# title_lefts prints it ("221 397 ").
+title_lefts_are() {
+    [ "$(title_lefts)" = "$1" ]
+}
+
 pixels_differ_from() {
     [ "$(pixels "$1")" != "$2" ]
 }

@@ -58,10 +58,6 @@ count_colour() {
         -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
 }
 
-title_lefts_are() {
-    [ "$(title_lefts)" = "$1" ]
-}
-
 # Whether a rectangle of the screen equals a picture file exactly.
 screen_matches() {
     local rect=$1 picture=$2

@@ -66,10 +66,6 @@ xdotool mousemove "$OTHER_MIDDLE" 500
 "$KIVRA" >"$WORK/kivra.log" 2>&1 &
 APP_PID=$!
 
-title_lefts_are() {
-    [ "$(title_lefts)" = "$1" ]
-}
-
 shot() {
     [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/monitors-$MODE-$1.png"
 }

@@ -67,10 +67,6 @@ xprop -root _NET_WORKAREA
 "$KIVRA" >"$WORK/kivra.log" 2>&1 &
 APP_PID=$!
 
-title_lefts_are() {
-    [ "$(title_lefts)" = "$1" ]
-}
-
 shot() {
     [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/panel-$1.png"
 }

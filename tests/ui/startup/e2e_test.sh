@@ -45,9 +45,6 @@ echo "title windows moved to x = $(title_lefts)"
 # They meet at 221 and 397 (3320 and 5950 twips) and stand there while
 # begin.wav plays: the sound holds the program for 2.1 s, during which the
 # windows cannot go.
-title_lefts_are() {
-    [ "$(title_lefts)" = "$1" ]
-}
 wait_for 30 title_lefts_are "221 397 " || fail "the title windows did not meet at 221 397: $(title_lefts)"
 echo "title windows met at x = 221 397"
 if [ -n "${KIVRA_SCREENSHOTS:-}" ]; then
