@@ -141,10 +141,18 @@ QRect DesktopServices::PrimaryScreen() {
 void DesktopServices::RepaintNow(QWidget* window) {
     if (!window)
         return;
-    // repaint() paints and flushes at once without handling other events; on
-    // xcb the backing store's flush also flushes the X connection, so the
-    // pixels reach the screen before a blocking sound starts.
-    window->repaint();
+    // Only what changed is painted: repaint() would draw every button and
+    // picture of the window again for one changed label, several
+    // milliseconds on each click. A control just shown asks for its drawing
+    // through a posted "update later" event; those are delivered first (they
+    // only mark the control's place), and then an update request sent, not
+    // posted, paints every marked place and flushes it at once without
+    // handling any other event. On xcb the backing store's flush also flushes
+    // the X connection, so the pixels reach the screen before a blocking
+    // sound starts.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QEvent updateRequest(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window, &updateRequest);
     // On Wayland the new frame waits in the program's own queue until the
     // event loop next wakes up; this wakes it for posted events alone, with no
     // timer, no input and no socket handled, so that the compositor has the

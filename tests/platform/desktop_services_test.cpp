@@ -17,6 +17,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -28,6 +30,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace kivra::platform {
 namespace {
@@ -207,6 +212,81 @@ TEST(DesktopServices, RepaintNowPaintsWithoutRunningOtherEvents) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(timerRan);
 }
+
+// A window of two side-by-side controls that keep where they were painted.
+class PaintedPlaces : public QWidget {
+public:
+    QRegion painted;
+
+protected:
+    void paintEvent(QPaintEvent* event) override { painted += event->region(); }
+};
+
+struct TwoControls {
+    PaintedPlaces window;
+    PaintedPlaces* left = new PaintedPlaces;
+    PaintedPlaces* right = new PaintedPlaces;
+
+    TwoControls() {
+        window.resize(200, 100);
+        left->setParent(&window);
+        right->setParent(&window);
+        left->setGeometry(10, 10, 50, 50);
+        right->setGeometry(110, 10, 50, 50);
+        window.show();
+        QCoreApplication::processEvents();
+        window.painted = QRegion();
+        left->painted = QRegion();
+        right->painted = QRegion();
+    }
+};
+
+struct RepaintCase {
+    const char* name;
+    std::function<void(TwoControls&)> change;
+    bool leftDrawn; // false: the left control is gone, and its place drawn afresh
+};
+
+void PrintTo(const RepaintCase& repaintCase, std::ostream* out) {
+    *out << repaintCase.name;
+}
+
+class RepaintNowCase : public testing::TestWithParam<RepaintCase> {};
+
+// Proves that RepaintNow draws what changed, a control just shown included
+// (Qt asks for its drawing through a posted event), before it returns, and
+// leaves the rest of the window alone: redrawing the whole window on each
+// click cost the game several milliseconds an answer.
+TEST_P(RepaintNowCase, PaintsTheChangedControlAtOnceAndNothingElse) {
+    DesktopServices services;
+    TwoControls controls;
+    GetParam().change(controls);
+    services.RepaintNow(&controls.window);
+    const QRect leftPlace(10, 10, 50, 50);
+    const QRect drawnByWindow = controls.window.painted.boundingRect();
+    EXPECT_TRUE(leftPlace.contains(drawnByWindow) || drawnByWindow.isNull())
+        << "the window drew " << drawnByWindow.x() << "," << drawnByWindow.y() << " "
+        << drawnByWindow.width() << "x" << drawnByWindow.height();
+    if (GetParam().leftDrawn)
+        EXPECT_EQ(controls.left->painted, QRegion(controls.left->rect()));
+    else
+        EXPECT_EQ(controls.window.painted, QRegion(leftPlace));
+    EXPECT_TRUE(controls.right->painted.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DesktopServices, RepaintNowCase,
+    testing::Values(RepaintCase{"Updated", [](TwoControls& c) { c.left->update(); }, true},
+                    RepaintCase{"Shown",
+                                [](TwoControls& c) {
+                                    c.left->hide();
+                                    QCoreApplication::processEvents();
+                                    c.window.painted = QRegion();
+                                    c.left->show();
+                                },
+                                true},
+                    RepaintCase{"Hidden", [](TwoControls& c) { c.left->hide(); }, false}),
+    [](const testing::TestParamInfo<RepaintCase>& info) { return std::string(info.param.name); });
 
 // Proves that EndProgram stops at once with success: buffered output is
 // written, yet no exit handler runs.
