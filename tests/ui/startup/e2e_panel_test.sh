@@ -55,6 +55,16 @@ panel_shown() {
 }
 wait_for 20 panel_shown || fail "the panel window did not appear"
 panel=$(panel_window)
+# Openbox, when it is still starting as the panel asks to be shown, can read
+# that request and then hold it until some other event reaches it, so the
+# panel would stay unmapped, its struts unread, as long as nothing else
+# happens on the screen. Asking again until it stands on the screen wakes it.
+panel_on_screen() {
+    xwininfo -id "$panel" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    xdotool windowmap "$panel" 2>/dev/null
+    return 1
+}
+wait_for 20 panel_on_screen || fail "openbox did not show the panel: $(xwininfo -id "$panel" 2>&1 | grep 'Map State')"
 xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c \
     -set _NET_WM_STRUT_PARTIAL "60,0,40,0,0,1023,0,0,0,1279,0,0" || fail "the panel's struts could not be set"
 xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "60,0,40,0" || fail "the panel's struts could not be set"
