@@ -11,6 +11,8 @@
 
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QPainter>
+#include <QRegion>
 #include <QWidget>
 
 #include <utility>
@@ -29,12 +31,24 @@ namespace {
 // and given its native window and drawing memory before it is shown, and is
 // drawn as soon as it is mapped. A window already on the screen is only shown
 // again.
+//
+// The drawing memory is also filled once with the window's background: the
+// system hands it out page by page as it is first written, and for the main
+// window's 1.9 MB that took about 5 ms of the first drawing after the mapping.
 void ShowDrawn(QWidget* window) {
     if (!window->isVisible()) {
         (void)window->grab();
         (void)window->winId();
-        if (QBackingStore* store = window->backingStore())
+        if (QBackingStore* store = window->backingStore()) {
             store->resize(window->size());
+            const QRegion whole(window->rect());
+            store->beginPaint(whole);
+            {
+                QPainter painter(store->paintDevice());
+                painter.fillRect(whole.boundingRect(), window->palette().window());
+            }
+            store->endPaint();
+        }
     }
     window->show();
 }

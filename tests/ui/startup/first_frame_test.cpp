@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QImage>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -62,7 +63,7 @@ struct FirstFrameLog : QObject {
         QStringList missing;
         if (!window.testAttribute(Qt::WA_WState_Created) || !window.windowHandle())
             missing << QStringLiteral("its native window");
-        const QBackingStore* store = window.backingStore();
+        QBackingStore* store = window.backingStore();
         if (!store)
             missing << QStringLiteral("its drawing memory");
         else if (store->size() != window.size())
@@ -71,7 +72,22 @@ struct FirstFrameLog : QObject {
                            .arg(store->size().height())
                            .arg(window.width())
                            .arg(window.height());
+        else if (!Written(*store))
+            missing << QStringLiteral("its drawing memory written once (fresh memory costs the first "
+                                      "drawing a fault on every page)");
         return missing;
+    }
+
+    // Whether the memory has been drawn into at both ends: every pixel the
+    // windows draw is opaque, and fresh memory is zeros, alpha included.
+    static bool Written(QBackingStore& store) {
+        const auto* image = dynamic_cast<const QImage*>(store.paintDevice());
+        if (!image || image->isNull() || image->depth() != 32)
+            return false;
+        const auto opaque = [&](int x, int y) {
+            return qAlpha(reinterpret_cast<const QRgb*>(image->constScanLine(y))[x]) == 255;
+        };
+        return opaque(0, 0) && opaque(image->width() - 1, image->height() - 1);
     }
 
     // The window and each of its widgets that stand in it and are not hidden,
