@@ -53,8 +53,13 @@ private:
 };
 
 NewsBar* FindNewsBar(QWidget* window) {
-    return window ? window->findChild<NewsBar*>(QString::fromLatin1(kNewsBarName), Qt::FindDirectChildrenOnly)
-                  : nullptr;
+    // Found by its name as a plain widget, then checked with C++'s own cast:
+    // the bar has no meta-object of its own, so Qt cannot tell it from
+    // another widget of that name (and Qt 6.8 refuses to try).
+    QWidget* found =
+        window ? window->findChild<QWidget*>(QString::fromLatin1(kNewsBarName), Qt::FindDirectChildrenOnly)
+               : nullptr;
+    return dynamic_cast<NewsBar*>(found);
 }
 
 } // namespace
@@ -70,6 +75,13 @@ void Announcer::Announce(QWidget* window, const QString& text) {
     // Without a screen reader there is nobody to tell.
     if (!window || text.isEmpty() || !listening_())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The accessibility bus's own announcement, which Orca speaks at once
+    // and which leaves nothing behind in the window. Orca 48 no longer
+    // speaks a notification that starts showing.
+    QAccessibleAnnouncementEvent event(window, text);
+    QAccessible::updateAccessibility(&event);
+#else
     NewsBar* bar = FindNewsBar(window);
     if (!bar)
         bar = new NewsBar(window);
@@ -80,6 +92,7 @@ void Announcer::Announce(QWidget* window, const QString& text) {
     carrier->setAccessibleName(text);
     carrier->show();
     carrier->hide();
+#endif
 }
 
 } // namespace kivra::platform

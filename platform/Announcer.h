@@ -4,13 +4,15 @@
 
 // How news reaches a screen reader while the keyboard focus stays put.
 //
-// Qt 6.4 has no announcement event (QAccessibleAnnouncementEvent came with
-// 6.8). Orca 43 drops the name changes of plain labels, and a description
-// change reaches it from Qt 6.4 without its text. What it speaks at once is
-// an object in the notification role that starts showing. Each window gets
-// one such object: a widget of no size, which never draws, takes no click and
-// no focus, and is shown for a moment to carry each piece of news. This
-// class is the one place to change for a Qt that can announce.
+// From Qt 6.8 on, an announcement event (QAccessibleAnnouncementEvent),
+// which the accessibility bus carries to the screen reader as such.
+//
+// Qt 6.4 has no announcement event. Orca 43 drops the name changes of plain
+// labels, and a description change reaches it from Qt 6.4 without its text.
+// What it speaks at once is an object in the notification role that starts
+// showing. There each window gets one such object: a widget of no size,
+// which never draws, takes no click and no focus, and is shown for a moment
+// to carry each piece of news.
 
 #include <QAccessible>
 #include <QString>
@@ -31,7 +33,7 @@ public:
     void Announce(QWidget* window, const QString& text);
 
     // The carrier of a window's news, made on the first announcement; null
-    // before it. For tests.
+    // before it, and always from Qt 6.8 on. For tests.
     static QWidget* Carrier(QWidget* window);
 
 private:

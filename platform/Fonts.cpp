@@ -108,12 +108,12 @@ constexpr std::array kScriptFaces{
     ScriptFace{"Pump Demi Bold LET", Script::Korean, "NanumSquareRound", "fonts-nanum", 1.0, false},
     ScriptFace{"Small Fonts", Script::Korean, "Noto Sans CJK KR", "fonts-noto-cjk", kTallLines, false},
 
-    ScriptFace{"Times New Roman", Script::Hebrew, "Frank Ruehl CLM", "culmus", 1.0, false},
+    ScriptFace{"Times New Roman", Script::Hebrew, "Frank Ruehl CLM", "fonts-culmus", 1.0, false},
     ScriptFace{"Smudger LET", Script::Hebrew, "Skechers", "fonts-ldco", 1.0, false},
-    ScriptFace{"Flat Brush", Script::Hebrew, "Makabi YG", "culmus-fancy", 1.0, false},
-    ScriptFace{"Victorian LET", Script::Hebrew, "Drugulin CLM", "culmus", 1.0, false},
-    ScriptFace{"Short Hand", Script::Hebrew, "Comix No2 CLM", "culmus-fancy", 1.0, false},
-    ScriptFace{"Pump Demi Bold LET", Script::Hebrew, "Yehuda CLM", "culmus", 1.0, false},
+    ScriptFace{"Flat Brush", Script::Hebrew, "Makabi YG", "fonts-culmus-fancy", 1.0, false},
+    ScriptFace{"Victorian LET", Script::Hebrew, "Drugulin CLM", "fonts-culmus", 1.0, false},
+    ScriptFace{"Short Hand", Script::Hebrew, "Comix No2 CLM", "fonts-culmus-fancy", 1.0, false},
+    ScriptFace{"Pump Demi Bold LET", Script::Hebrew, "Yehuda CLM", "fonts-culmus", 1.0, false},
     ScriptFace{"Small Fonts", Script::Hebrew, "DejaVu Sans", "fonts-dejavu-core", 1.0, false},
 
     ScriptFace{"Times New Roman", Script::Arabic, "Amiri", "fonts-hosny-amiri", kArabicLines, false},

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The KIVRA developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian 12 packages KIVRA needs, only those that are missing.
+# Installs the Debian packages KIVRA needs, only those that are missing, on
+# Debian 13 (trixie) or Debian 12 (bookworm).
 #   scripts/setup.sh          what building and playing needs
 #   scripts/setup.sh --test   that, plus what the tests, the fuzzer and packaging need
 #   scripts/setup.sh --bench  that, plus the faces of a font-rich desktop for bench/run_bench.sh
@@ -30,11 +31,24 @@ run_packages+=("${font_packages[@]}")
 # The faces of the other scripts, which the package recommends.
 mapfile -t script_font_packages < platform/script-font-packages.txt
 run_packages+=("${script_font_packages[@]}")
+# The names that differ between releases. The sanitizers' runtime comes with
+# the release's default clang, whose version is in the package's name.
+release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+case "$release" in
+  bookworm) sanitizer_runtime=(libclang-rt-14-dev) ;;
+  trixie) sanitizer_runtime=(libclang-rt-19-dev) ;;
+  *)
+    # A later release: the version its clang package depends on, once apt
+    # knows the release's packages.
+    clang_version=$(apt-cache depends clang 2>/dev/null | sed -n 's/^ *Depends: clang-\([0-9]*\)$/\1/p' | head -n 1)
+    sanitizer_runtime=(${clang_version:+"libclang-rt-$clang_version-dev"})
+    ;;
+esac
 test_packages=(
   libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   x11-xserver-utils # xrandr, which splits the X server's screen into monitors
-  clang libclang-rt-14-dev
+  clang "${sanitizer_runtime[@]}"
   desktop-file-utils dpkg-dev file
   build-essential debhelper lintian reuse man-db # the Debian package and its checks
   # The package built and tested in clean chroots as Debian does it: the
@@ -50,6 +64,8 @@ test_packages=(
   # (its generic module writes the speech to a log), a session bus, Debian's
   # accessibility bindings for Python, and a clock that stands still.
   orca speech-dispatcher at-spi2-core dbus python3-pyatspi faketime
+  # The compositors of GNOME and KDE, headless, with their Xwayland.
+  mutter kwin-wayland xwayland
 )
 
 wanted=("${build_packages[@]}" "${run_packages[@]}")
@@ -82,11 +98,21 @@ if [[ "${1:-}" == --test || "${1:-}" == --bench ]]; then
   done
 fi
 
+installed() {
+  [[ "$(dpkg-query -W -f='${db:Status-Status}' "$1" 2>/dev/null)" == "installed" ]]
+}
+
+# A wanted entry may name alternatives, "fonts-culmus | culmus", where
+# releases call one package by two names: any of them installed is enough,
+# else the first that the release has is installed.
 missing=()
-for p in "${wanted[@]}"; do
-  if [[ "$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null)" != "installed" ]]; then
-    missing+=("$p")
-  fi
+for entry in "${wanted[@]}"; do
+  IFS='|' read -r -a names <<<"$entry"
+  found=false
+  for name in "${names[@]}"; do
+    installed "${name// /}" && found=true && break
+  done
+  $found || missing+=("$entry")
 done
 
 if ((${#missing[@]} == 0)); then
@@ -94,6 +120,18 @@ if ((${#missing[@]} == 0)); then
   exit 0
 fi
 
-echo "setup: installing ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+chosen=()
+for entry in "${missing[@]}"; do
+  IFS='|' read -r -a names <<<"$entry"
+  choice=${names[0]// /}
+  for name in "${names[@]}"; do
+    if apt-cache show --no-all-versions "${name// /}" >/dev/null 2>&1; then
+      choice=${name// /}
+      break
+    fi
+  done
+  chosen+=("$choice")
+done
+echo "setup: installing ${chosen[*]}"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${chosen[@]}"

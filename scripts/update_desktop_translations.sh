@@ -40,7 +40,7 @@ done
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 common=(--from-code=UTF-8 --add-comments --package-name=kivra
-  "--copyright-holder=The KIVRA developers" --msgid-bugs-address=kivra@invalid)
+  "--copyright-holder=The KIVRA developers" --msgid-bugs-address=kivra@kivra.invalid)
 xgettext "${common[@]}" -k --keyword=GenericName --keyword=Comment --keyword=Keywords \
   -o "$scratch/kivra.pot" dist/kivra.desktop.in
 xgettext "${common[@]}" --join-existing --its="$its_dir/metainfo.its" \

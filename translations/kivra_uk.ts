@@ -35,7 +35,7 @@
     <message>
         <source>Invalid Number</source>
         <extracomment>The host&apos;s answer in the speech balloon to a number outside the range: 121 px wide, three lines at most, Short Hand 20.25 pt bold italic, wraps at blanks.</extracomment>
-        <translation>Недійсне число</translation>
+        <translation>Хибне число</translation>
     </message>
     <message>
         <source>Try Again</source>
@@ -65,7 +65,7 @@
     <message>
         <source>Invalid Number. The number must be from %1 to %2.</source>
         <extracomment>Spoken by the screen reader after a number outside the range. %1 and %2 are the ends of the range (included). Begins with the balloon&apos;s answer.</extracomment>
-        <translation>Недійсне число. Число має бути від %1 до %2.</translation>
+        <translation>Хибне число. Число має бути від %1 до %2.</translation>
         <extra-begins-with>Invalid Number</extra-begins-with>
     </message>
     <message numerus="yes">

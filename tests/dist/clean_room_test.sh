@@ -5,9 +5,9 @@
 # Builds and tests the Debian package as Debian's own build and QA machines
 # do, in clean systems that hold only what the package declares, not on this
 # machine where every tool and library is already installed:
-#   1. a bookworm "buildd" tarball (build-essential and nothing more), made by
-#      mmdebstrap from the mirror this machine's apt uses, or reused from the
-#      cache folder when a former run made it;
+#   1. a "buildd" tarball of the release (build-essential and nothing more),
+#      made by mmdebstrap from the mirror this machine's apt uses, or reused
+#      from the cache folder when a former run made it;
 #   2. sbuild in that tarball (unshare mode): only the Build-Depends are
 #      installed, and the build's own tests (dh_auto_test) run; right after
 #      it, in the same chroot, a second build with everything varied that can
@@ -21,22 +21,37 @@
 #   7. the varied build's packages against sbuild's, byte for byte, with
 #      diffoscope's report where they differ.
 # Every step uses the .deb from step 2; the package is built twice in all.
+# With --build-only, steps 1 and 2 alone, without the varied build: the
+# package builds and passes its own tests on that release.
 #
-# Usage: clean_room_test.sh <source folder> <scratch folder> <end-to-end test script>
+# Usage: clean_room_test.sh [--build-only] [--release NAME] <source folder> <scratch folder> <end-to-end test script>
+# The release is this machine's own (its VERSION_CODENAME) unless --release
+# names another, such as trixie or forky: the check is then that of a
+# machine of that release, with this machine's tools.
 # The tarball lives in $KIVRA_SBUILD_CACHE, by default ~/.cache/sbuild, where
-# sbuild looks for it too; delete it to start from a newer bookworm. Needs
+# sbuild looks for it too; delete it to start from a newer system. Needs
 # user namespaces with a subordinate id range for the user (sbuild's unshare
 # mode) and the mirror; without them it says what to do and fails. The logs
 # stay in the scratch folder.
 set -u
 
-readonly USAGE="usage: clean_room_test.sh <source folder> <scratch folder> <e2e script>"
+readonly USAGE="usage: clean_room_test.sh [--build-only] [--release NAME] <source folder> <scratch folder> <e2e script>"
+build_only=false
+DIST=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --build-only) build_only=true; shift ;;
+    --release) DIST=${2:?$USAGE}; shift 2 ;;
+    *) break ;;
+    esac
+done
 readonly SRC=${1:?$USAGE}
 readonly SCRATCH=${2:?$USAGE}
 readonly E2E=${3:?$USAGE}
 HERE=$(cd "$(dirname "$0")" && pwd)
 readonly HERE
-readonly DIST=bookworm
+[ -n "$DIST" ] || { echo "FAIL: this machine's /etc/os-release names no release; say one with --release" >&2; exit 1; }
+readonly DIST build_only
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -69,39 +84,12 @@ if ! userns=$(unshare --user --map-root-user --map-auto true 2>&1); then
 and allow them (sysctl kernel.unprivileged_userns_clone=1, user.max_user_namespaces)"
 fi
 
-# The mirror this machine's apt uses for bookworm: a deb822 .sources file's
-# URIs, or a one-line "deb" entry.
-debian_mirror() {
-    local f
-    for f in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$f" ] || continue
-        awk -v dist="$DIST" 'BEGIN { RS = ""; FS = "\n" }
-            {
-                uri = ""; deb = 0; suite = 0
-                for (i = 1; i <= NF; i++) {
-                    n = split($i, w, /[ \t]+/)
-                    if (w[1] == "Types:") for (j = 2; j <= n; j++) if (w[j] == "deb") deb = 1
-                    if (w[1] == "URIs:") uri = w[2]
-                    if (w[1] == "Suites:") for (j = 2; j <= n; j++) if (w[j] == dist) suite = 1
-                }
-                if (deb && suite && uri != "") { print uri; exit }
-            }' "$f"
-    done
-    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$f" ] || continue
-        awk -v dist="$DIST" '$1 == "deb" {
-                i = 2
-                if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ }
-                if ($(i + 1) == dist) { print $i; exit }
-            }' "$f"
-    done
-}
-mirror=$(debian_mirror | head -n 1)
-[ -n "$mirror" ] ||
-    fail "no Debian mirror for $DIST in /etc/apt/sources.list or /etc/apt/sources.list.d; add the one apt should use"
-mirror=${mirror%/}
+# shellcheck source=../../scripts/debian_mirror.sh
+source "$HERE/../../scripts/debian_mirror.sh"
+mirror=$(debian_mirror_for_release "$DIST") ||
+    fail "no Debian mirror in /etc/apt/sources.list or /etc/apt/sources.list.d; add the one apt should use"
 
-take_dpkg_lock
+take_dpkg_lock "$DIST"
 rm -rf "$SCRATCH"
 mkdir -p "$SCRATCH" || fail "cannot make $SCRATCH"
 /usr/lib/apt/apt-helper download-file "$mirror/dists/$DIST/InRelease" "$SCRATCH/InRelease" \
@@ -128,7 +116,10 @@ else
     partial=$CACHE/.partial-$DIST-$arch.tar
     # force-unsafe-io: dpkg does not sync every file, as on Debian's buildds;
     # a chroot that is thrown away after the build needs no more.
-    mmdebstrap --variant=buildd --architectures="$arch" --format=tar --dpkgopt=force-unsafe-io \
+    # Check-Valid-Until: a testing release's Release file can pass its date
+    # on a mirror that is not refreshed; a stable release has none.
+    with_standard_fds_only mmdebstrap --variant=buildd --architectures="$arch" --format=tar --dpkgopt=force-unsafe-io \
+        --aptopt='Acquire::Check-Valid-Until "false"' \
         "$DIST" "$partial" "$mirror" >"$SCRATCH/mmdebstrap.log" 2>&1 </dev/null ||
         { tail -n 40 "$SCRATCH/mmdebstrap.log"; rm -f "$partial"
           fail "mmdebstrap could not make the $DIST tarball from $mirror"; }
@@ -148,26 +139,52 @@ copy_source_tree "$SRC" "$SCRATCH/kivra-$version" || fail "cannot copy the sourc
 dsc=$SCRATCH/kivra_$version.dsc
 [ -f "$dsc" ] || fail "dpkg-source made no $(basename "$dsc"): $(ls "$SCRATCH")"
 
+mkdir -p "$SCRATCH/sbuild" || fail "cannot make $SCRATCH/sbuild"
 # The varied build writes into a folder of this machine mounted into the
-# chroot, as the chroot's root, which is a subordinate id here.
+# chroot, as the chroot's root, which is a subordinate id here: an id that
+# may pass no folder of mode 0700 on the way, as a clone's own folder or
+# root's home can be. So the folder is a fresh one in /tmp, reachable by
+# everybody, and what it holds is moved into the scratch folder after.
 varied=$SCRATCH/varied
-mkdir -p "$varied" "$SCRATCH/sbuild" && chmod 0777 "$varied" || fail "cannot make $varied"
+mkdir -p "$varied" || fail "cannot make $varied"
+exchange=
+if ! $build_only; then
+    exchange=$(mktemp -d /tmp/kivra-varied.XXXXXX) && chmod 0777 "$exchange" ||
+        fail "cannot make a folder in /tmp for the varied build"
+    trap 'rm -rf "$exchange"' EXIT
+fi
 # A configuration of its own, so that a ~/.sbuildrc changes nothing.
-cat >"$SCRATCH/sbuildrc" <<EOF
-\$unshare_bind_mounts = [ { directory => '$varied', mountpoint => '/kivra-varied' } ];
-1;
-EOF
+{
+    if ! $build_only; then
+        echo "\$unshare_bind_mounts = [ { directory => '$exchange', mountpoint => '/kivra-varied' } ];"
+    fi
+    echo "1;"
+} >"$SCRATCH/sbuildrc"
+varied_command=()
+if ! $build_only; then
+    varied_command=(--finished-build-commands="sh %SBUILD_PKGBUILD_DIR/tests/dist/varied_build.sh /kivra-varied %SBUILD_BUILD_DIR %SBUILD_DSC $(nproc)")
+fi
 jobs=$(nproc)
 start_step
 (cd "$SCRATCH/sbuild" && SBUILD_CONFIG="$SCRATCH/sbuildrc" sbuild --chroot-mode=unshare --chroot="$TARBALL" \
     --dist="$DIST" --arch="$arch" --arch-any --no-arch-all --no-source --jobs="$jobs" --nolog \
     --no-run-lintian --no-run-autopkgtest --no-run-piuparts \
-    --finished-build-commands="sh %SBUILD_PKGBUILD_DIR/tests/dist/varied_build.sh /kivra-varied %SBUILD_BUILD_DIR %SBUILD_DSC $jobs" \
-    "$dsc") </dev/null >"$SCRATCH/sbuild.log" 2>&1
+    --chroot-setup-commands='echo "Acquire::Check-Valid-Until \"false\";" >/etc/apt/apt.conf.d/99kivra-valid-until' \
+    "${varied_command[@]}" "$dsc") </dev/null >"$SCRATCH/sbuild.log" 2>&1
 status=$?
-end_step "sbuild, both builds"
-varied_seconds=$(cat "$varied/seconds" 2>/dev/null || echo '?')
-echo "  of which the varied build: $varied_seconds s"
+if $build_only; then
+    end_step "sbuild"
+else
+    end_step "sbuild, both builds"
+    if [ -n "$(ls -A "$exchange")" ]; then
+        cp -R "$exchange"/. "$varied"/ || fail "cannot copy the varied build's packages from $exchange"
+    fi
+    varied_seconds=$(cat "$varied/seconds" 2>/dev/null || echo '?')
+    echo "  of which the varied build: $varied_seconds s"
+fi
+# sbuild's summary lists every package of the chroot as name_version.
+qt=$(grep -m1 '^Package versions:' "$SCRATCH/sbuild.log" | grep -oE 'qt6-base-dev_[^ ]+' | cut -d_ -f2)
+echo "sbuild's chroot: $DIST, Qt ${qt:-unknown}"
 grep -E '^(Status|Fail-Stage|Build-Time|Install-Time|Package-Time):' "$SCRATCH/sbuild.log"
 # What the build's own tests said.
 grep -E '^[0-9]+% tests passed|tests failed out of' "$SCRATCH/sbuild.log"
@@ -181,28 +198,28 @@ grep -q 'dh_auto_test' "$SCRATCH/sbuild.log" || fail "sbuild's build ran no dh_a
 changes=$SCRATCH/sbuild/kivra_${version}_$arch.changes
 deb=$SCRATCH/sbuild/kivra_${version}_$arch.deb
 [ -f "$changes" ] && [ -f "$deb" ] || fail "sbuild made no $(basename "$changes") or $(basename "$deb")"
+if $build_only; then
+    echo "the package builds in a clean $DIST chroot and passes its own tests there"
+    exit 0
+fi
 
-# 3. Debian's checker, as the archive runs it. The source package's and the
-# binary package's overrides each say why. Two kinds of hint have no place
-# for an override, so they are let through here, word for word and nothing
-# else: the project's placeholder maintainer address (see
-# debian/source/lintian-overrides) in the .changes and in the -dbgsym package
-# that debhelper makes; and the .changes naming the suite of the chroot it
-# was built in, bookworm, where debian/changelog names the upload's target.
-readonly LINTIAN_EXPECTED="E: kivra-dbgsym: bogus-mail-host Maintainer kivra@invalid
-E: kivra changes: bogus-mail-host Changed-By kivra@invalid
-E: kivra changes: bogus-mail-host Maintainer kivra@invalid
-W: kivra changes: distribution-and-changes-mismatch $DIST $(dpkg-parsechangelog -l "$SRC/debian/changelog" -S Distribution)"
+# 3. Debian's checker, as the archive runs it: no override anywhere. One
+# hint has no place for an override, so it is let through here, word for
+# word and nothing else: a .changes built in a chroot of another release
+# than debian/changelog's target names the chroot's suite.
+target=$(dpkg-parsechangelog -l "$SRC/debian/changelog" -S Distribution)
+expected=
+[ "$target" = "$DIST" ] || expected="W: kivra changes: distribution-and-changes-mismatch $DIST $target"
 start_step
 lintian --pedantic --fail-on error,warning "$dsc" "$changes" >"$SCRATCH/lintian.log" 2>&1
 status=$?
-grep -v '^running with root privileges' "$SCRATCH/lintian.log" | grep -vxF "$LINTIAN_EXPECTED" >"$SCRATCH/lintian.hints"
+grep -v '^running with root privileges' "$SCRATCH/lintian.log" | { if [ -n "$expected" ]; then grep -vxF "$expected"; else cat; fi; } >"$SCRATCH/lintian.hints"
 if [ -s "$SCRATCH/lintian.hints" ]; then
     cat "$SCRATCH/lintian.hints"
     fail "lintian reported the hints above (status $status)"
 fi
-# Anything but the hints let through, a failing run for one, stops here.
-if [ "$status" -ne 0 ] && ! grep -qxF "$LINTIAN_EXPECTED" "$SCRATCH/lintian.log"; then
+# Anything but the hint let through, a failing run for one, stops here.
+if [ "$status" -ne 0 ] && ! { [ -n "$expected" ] && grep -qxF "$expected" "$SCRATCH/lintian.log"; }; then
     cat "$SCRATCH/lintian.log"
     fail "lintian failed (status $status)"
 fi
@@ -242,6 +259,8 @@ grep 'PASS: All tests' "$SCRATCH/piuparts.log"
 # 7. The varied build's packages, byte for byte the same as sbuild's: the
 # program and its debugging symbols.
 start_step
+[ -f "$varied/varied-build.log" ] ||
+    fail "the varied build wrote nothing, not even its log, into $exchange (mounted as /kivra-varied in sbuild's chroot): sbuild did not run it, or the chroot's root could not write there; see $SCRATCH/sbuild.log"
 ls "$varied"/*.deb >/dev/null 2>&1 ||
     { tail -n 60 "$varied/varied-build.log"; fail "the varied build made no package; its log is $varied/varied-build.log"; }
 differ=()

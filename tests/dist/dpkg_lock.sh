@@ -2,12 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the test that builds and checks the Debian package: it holds
-# /tmp/kivra-dpkg.lock while it runs, so that two runs of it (two clones, or
-# CI beside a run by hand) never fight over the cached chroot tarball or the
-# machine's cores. A test started under
-# "flock /tmp/kivra-dpkg.lock ..." already holds it through that command, and
-# waiting for it again would wait for ever: then it goes on at once.
-readonly KIVRA_DPKG_LOCK=/tmp/kivra-dpkg.lock
+# /tmp/kivra-dpkg-<release>.lock while it works with a release's chroots, so
+# that two runs of it for one release (two clones, or CI beside a run by
+# hand) never fight over the cached chroot tarball or the machine's cores,
+# while the builds of two releases may run side by side. A test started
+# under "flock /tmp/kivra-dpkg-<release>.lock ..." already holds it through
+# that command, and waiting for it again would wait for ever: then it goes on
+# at once.
+KIVRA_DPKG_LOCK=
 
 lock_held_by_an_ancestor() {
     local pid=$PPID args
@@ -21,7 +23,9 @@ lock_held_by_an_ancestor() {
     return 1
 }
 
+# Takes the lock of the release $1.
 take_dpkg_lock() {
+    KIVRA_DPKG_LOCK=/tmp/kivra-dpkg-$1.lock
     lock_held_by_an_ancestor && return 0
     exec 9>>"$KIVRA_DPKG_LOCK"
     if ! flock -n 9; then
@@ -42,4 +46,19 @@ copy_source_tree() {
     else
         tar -C "$from" --exclude='./.git' --exclude='./build*' --exclude='./obj-*' -cf - . | tar -xf - -C "$to"
     fi
+}
+
+# Runs a command with only standard input, output and error open. Tools that
+# hand a pipe's number to /bin/sh (mmdebstrap does, through apt) fail when
+# that number has two digits, which dash cannot read, and it has two where
+# the test runner and this script left file descriptors open: the lock's,
+# the runner's own.
+with_standard_fds_only() {
+    (
+        for fd in /proc/$BASHPID/fd/*; do
+            fd=${fd##*/}
+            [ "$fd" -gt 2 ] && eval "exec $fd>&-" 2>/dev/null
+        done
+        exec "$@"
+    )
 }

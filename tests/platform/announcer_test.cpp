@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The KIVRA developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Proves that an announcement takes the shape Orca 43 speaks once and without
-// a role word (a notification inside a status bar that starts showing, named
-// with the news, hidden again at once), that it leaves the window's pixels,
-// keyboard focus and focus order exactly as they were, and that nothing is
-// made when no screen reader listens. The e2e screen-reader test hears it.
+// Proves that an announcement reaches a screen reader once, as Orca speaks
+// it: from Qt 6.8 on, as an announcement event of the window with the news;
+// before, in the shape Orca 43 speaks once and without a role word (a
+// notification inside a status bar that starts showing, named with the news,
+// hidden again at once). Either way it leaves the window's pixels, keyboard
+// focus and focus order exactly as they were, and nothing is said when no
+// screen reader listens. The e2e screen-reader test hears it.
 
 #include "platform/Announcer.h"
 
@@ -14,6 +16,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -45,10 +48,12 @@ protected:
     }
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 QAccessible::Role RoleOf(QWidget* widget) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
     return iface ? iface->role() : QAccessible::NoRole;
 }
+#endif
 
 // A window with two buttons, the second holding the focus, shown on the
 // offscreen screen, and an announcer that believes a screen reader listens.
@@ -62,7 +67,8 @@ protected:
         layout->addWidget(second);
         window.resize(200, 120);
         window.show();
-        QApplication::setActiveWindow(&window);
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         second->setFocus();
         QApplication::processEvents();
     }
@@ -92,6 +98,7 @@ protected:
     Announcer announcer{[] { return true; }};
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 TEST_F(AnnouncerTest, NewsShowsOnceAsANotificationInAStatusBar) {
     QWidget* carrier = WatchedCarrier();
     ASSERT_NE(carrier, nullptr);
@@ -118,6 +125,8 @@ TEST_F(AnnouncerTest, TheSameNewsTwiceIsShownTwice) {
     EXPECT_EQ(counter.namesShown, QStringList(2, QStringLiteral("Invalid Number")));
 }
 
+#endif
+
 TEST_F(AnnouncerTest, FocusTabOrderAndPixelsStayAsTheyWere) {
     const std::vector<QWidget*> orderBefore = TabOrder();
     const QImage before = window.grab().toImage();
@@ -127,13 +136,18 @@ TEST_F(AnnouncerTest, FocusTabOrderAndPixelsStayAsTheyWere) {
     EXPECT_EQ(QApplication::focusWidget(), second);
     EXPECT_EQ(TabOrder(), orderBefore);
     EXPECT_EQ(window.grab().toImage(), before);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QWidget* carrier = Announcer::Carrier(&window);
     ASSERT_NE(carrier, nullptr);
     EXPECT_EQ(carrier->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(carrier->parentWidget()->focusPolicy(), Qt::NoFocus);
     EXPECT_TRUE(carrier->parentWidget()->geometry().isEmpty());
+#else
+    EXPECT_TRUE(window.findChildren<QWidget*>().size() == 2) << "the announcement left a widget behind";
+#endif
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // One carrier a window: each window's news is read as that window's.
 TEST_F(AnnouncerTest, EachWindowHasItsOwnCarrier) {
     QWidget other;
@@ -159,6 +173,59 @@ TEST_F(AnnouncerTest, EmptyNewsOrNoWindowSaysNothing) {
     announcer.Announce(nullptr, QStringLiteral("Try Again"));
     EXPECT_EQ(counter.shown, 0);
 }
+
+#else
+// Every announcement event sent, as the accessibility bridge receives it: the
+// window it belongs to and its text.
+struct Announcement {
+    QObject* window;
+    QString text;
+    bool operator==(const Announcement&) const = default;
+};
+std::vector<Announcement> announced;
+
+void RecordAnnouncement(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Announcement)
+        announced.push_back({event->object(), static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+}
+
+// The offscreen screen has no bridge: the events go to the recorder instead.
+class AnnouncementEventTest : public AnnouncerTest {
+protected:
+    void SetUp() override {
+        AnnouncerTest::SetUp();
+        announced.clear();
+        QAccessible::installUpdateHandler(&RecordAnnouncement);
+        QAccessible::setActive(true);
+    }
+    void TearDown() override {
+        QAccessible::installUpdateHandler(nullptr);
+        QAccessible::setActive(false);
+    }
+};
+
+TEST_F(AnnouncementEventTest, EachNewsIsAnnouncedOnceAsItsWindows) {
+    QWidget other;
+    other.show();
+    announcer.Announce(&window, QStringLiteral("Invalid Number"));
+    announcer.Announce(&other, QStringLiteral("Try Again. From 12 to 57. 7 chances left."));
+    announcer.Announce(&window, QStringLiteral("Invalid Number"));
+    const std::vector<Announcement> expected{
+        {&window, QStringLiteral("Invalid Number")},
+        {&other, QStringLiteral("Try Again. From 12 to 57. 7 chances left.")},
+        {&window, QStringLiteral("Invalid Number")}};
+    EXPECT_EQ(announced, expected);
+    EXPECT_EQ(Announcer::Carrier(&window), nullptr);
+}
+
+TEST_F(AnnouncementEventTest, NothingIsSaidWithoutAScreenReaderOrWithoutNews) {
+    Announcer unheard([] { return false; });
+    unheard.Announce(&window, QStringLiteral("Try Again"));
+    announcer.Announce(&window, QString());
+    announcer.Announce(nullptr, QStringLiteral("Try Again"));
+    EXPECT_TRUE(announced.empty());
+}
+#endif
 
 } // namespace
 } // namespace kivra::platform

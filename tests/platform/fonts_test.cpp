@@ -60,10 +60,16 @@ TEST(Fonts, TableHasOneEntryPerNameWithAPackage) {
     EXPECT_EQ(names.size(), qsizetype(std::size(kLayoutFonts)));
 }
 
+// Every package a list names, each of a line's alternatives ("fonts-culmus |
+// culmus": the name one release gives a package and the name another gives it).
 QStringList PackagesListed(const char* file) {
     QFile list(QStringLiteral(KIVRA_SOURCE_DIR "/platform/") + QLatin1String(file));
     EXPECT_TRUE(list.open(QIODevice::ReadOnly | QIODevice::Text)) << file;
-    return QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList packages;
+    for (const QString& line : QString::fromUtf8(list.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        for (const QString& name : line.split(QLatin1Char('|')))
+            packages << name.trimmed();
+    return packages;
 }
 
 // Proves that the set-up script and the package install every face the tables

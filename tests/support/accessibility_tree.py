@@ -68,10 +68,19 @@ def print_locale():
             continue
 
 
+def role_name(obj):
+    """The role's name as the accessibility library spelled it before version
+    2.52, which names a push button "button": one name for one role, on every
+    release."""
+    if obj.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+        return "push button"
+    return obj.getRoleName()
+
+
 def print_lines():
     print_locale()
     for obj in program_objects():
-        print(f"{obj.getRoleName()}|{obj.name}|{obj.description}".replace("\n", " "))
+        print(f"{role_name(obj)}|{obj.name}|{obj.description}".replace("\n", " "))
 
 
 def print_places():
@@ -82,7 +91,7 @@ def print_places():
             box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         except NotImplementedError:
             continue
-        print(f"{obj.getRoleName()}|{obj.name}|{box.x} {box.y} {box.width} {box.height}".replace("\n", " "))
+        print(f"{role_name(obj)}|{obj.name}|{box.x} {box.y} {box.width} {box.height}".replace("\n", " "))
 
 
 def print_reviewable(wanted):
@@ -92,7 +101,7 @@ def print_reviewable(wanted):
         if not (states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)):
             continue
         if wanted.startswith("role:"):
-            count += obj.getRoleName() == wanted[5:]
+            count += role_name(obj) == wanted[5:]
         else:
             count += obj.name == wanted
     print(count)

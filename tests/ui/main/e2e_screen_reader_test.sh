@@ -84,6 +84,22 @@ expect_said() {
     echo "   said: $1"
 }
 
+# Orca says a button's role as the accessibility library names it: "push
+# button" before at-spi2-core 2.52 (Debian 12), "button" since (Debian 13).
+# What it said for the named button, if it said it.
+said_button() {
+    local form
+    for form in "$1 push button" "$1 button"; do
+        said_has "$form" && echo "$form" && return 0
+    done
+    return 1
+}
+
+expect_said_button() {
+    wait_for 30 said_button "$1" >/dev/null || fail_speech "Orca did not say \"$1\" as a button"
+    expect_said "$(said_button "$1")"
+}
+
 # Moves the focus with Tab until Orca reads the named button; at most one
 # round of the window's controls.
 focus_button() {
@@ -91,8 +107,8 @@ focus_button() {
     while [ "$tries" -gt 0 ]; do
         step "Tab to $name"
         xdotool key Tab
-        if wait_for 10 said_has "push button"; then
-            said_has "$name push button" && return 0
+        if wait_for 10 said_has "button"; then
+            said_button "$name" >/dev/null && return 0
         fi
         tries=$((tries - 1))
     done
@@ -139,7 +155,9 @@ step "the program starts"
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 SDL_AUDIODRIVER=dummy exec "$KIVRA") >"$WORK/kivra.log" 2>&1 &
 APP_PID=$!
-expect_said "Select a level"
+# Orca 48 says the window's name as the window comes up and again before the
+# option that takes the focus; Orca 43 says it once.
+wait_for 30 said_has "Select a level" || fail_speech "Orca did not say \"Select a level\""
 expect_said "LEVEL 1, 10 chances"
 
 step "Down in the level window"
@@ -150,7 +168,7 @@ xdotool key Up
 expect_said "LEVEL 1, 10 chances"
 step "Enter in the level window"
 xdotool key Return
-expect_said "Open a saved game push button"
+expect_said_button "Open a saved game"
 
 step "a review of the main window"
 titles=$(reviewable "KIVRA?")

@@ -227,7 +227,7 @@ TEST_F(LayoutTest, TitleLabelsHoldOneCharacterPerLineSoTheyReadDownwards) {
 }
 
 TEST_F(LayoutTest, FocusGoesFirstToOpenAndTabFollowsTheLayoutOrderPassingHiddenButtons) {
-    QApplication::setActiveWindow(window.get());
+    window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), Control("cmdopen"));
     const QImage focused = Control("cmdopen")->grab().toImage();

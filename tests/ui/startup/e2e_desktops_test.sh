@@ -9,15 +9,21 @@
 # from their sharp versions; and no display at all, where the program must
 # say so in one line and end with exit status 1.
 #
-# Usage: e2e_desktops_test.sh wide|scale2|nodisplay <path to kivra> <assets folder>
+# Under the compositors of the two great desktops, GNOME's mutter and KDE's
+# KWin, each headless on a 1920 x 1080 monitor with its Xwayland, the program
+# takes the X server as on those desktops: the title windows must meet at the
+# middle, the level window must come up and take the keyboard, and Enter must
+# bring up the main window.
+#
+# Usage: e2e_desktops_test.sh wide|scale2|nodisplay|mutter|kwin <path to kivra> <assets folder>
 # Set KIVRA_SCREENSHOTS to a folder to keep the pictures taken, and
 # KIVRA_WINDOW_MANAGER=xfwm4 to run the wide screen under xfwm4 instead.
 
 set -u
 
-readonly MODE=${1:?usage: e2e_desktops_test.sh wide|scale2|nodisplay <kivra> <assets folder>}
-readonly KIVRA=${2:?usage: e2e_desktops_test.sh wide|scale2|nodisplay <kivra> <assets folder>}
-readonly ASSETS=${3:?usage: e2e_desktops_test.sh wide|scale2|nodisplay <kivra> <assets folder>}
+readonly MODE=${1:?usage: e2e_desktops_test.sh wide|scale2|nodisplay|mutter|kwin <kivra> <assets folder>}
+readonly KIVRA=${2:?usage: e2e_desktops_test.sh wide|scale2|nodisplay|mutter|kwin <kivra> <assets folder>}
+readonly ASSETS=${3:?usage: e2e_desktops_test.sh wide|scale2|nodisplay|mutter|kwin <kivra> <assets folder>}
 readonly SKIP=77
 
 # shellcheck source=../../support/e2e_lib.sh
@@ -25,7 +31,16 @@ source "$(dirname "$0")/../../support/e2e_lib.sh"
 for tool in openbox xprop compare convert; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh --test)"; exit 1; }
 done
-trap 'stop_window_manager; cleanup' EXIT
+COMPOSITOR_PID=""
+stop_compositor() {
+    # The compositor, its D-Bus session and what it started, one process group.
+    if [ -n "$COMPOSITOR_PID" ] && kill -0 "$COMPOSITOR_PID" 2>/dev/null; then
+        kill -- -"$COMPOSITOR_PID" 2>/dev/null
+        wait "$COMPOSITOR_PID" 2>/dev/null
+    fi
+    COMPOSITOR_PID=""
+}
+trap 'stop_window_manager; stop_compositor; cleanup' EXIT
 
 # The program chooses its platform itself when none is set.
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY QT_SCALE_FACTOR
@@ -151,6 +166,67 @@ scale2)
     echo "the submit button is drawn from its sharp version"
     [ -n "${KIVRA_SCREENSHOTS:-}" ] && import -window root "$KIVRA_SCREENSHOTS/main-scale2.png"
     exit_with_exit_button 2
+    ;;
+mutter | kwin)
+    for tool in dbus-run-session setsid Xwayland "${MODE/kwin/kwin_wayland}"; do
+        command -v "$tool" >/dev/null || fail "$tool is not installed (scripts/setup.sh --test)"
+    done
+    # The session's first program tells the test the displays it was given,
+    # then stays until the test ends the session.
+    cat >"$WORK/session.sh" <<EOF
+#!/bin/sh
+env | grep -E '^(DISPLAY|WAYLAND_DISPLAY|XAUTHORITY)=' >"$WORK/session.partial" && mv "$WORK/session.partial" "$WORK/session.env"
+exec sleep 600
+EOF
+    chmod +x "$WORK/session.sh"
+    unset DISPLAY
+    export HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/home/.config" GSETTINGS_BACKEND=memory
+    mkdir -p "$XDG_CONFIG_HOME"
+    if [ "$MODE" = mutter ]; then
+        setsid dbus-run-session -- mutter --wayland --headless --virtual-monitor 1920x1080 -- "$WORK/session.sh" \
+            >"$WORK/compositor.log" 2>&1 &
+    else
+        # A copy drops the file capability that KWin's package gives it, which
+        # a container may refuse to grant.
+        cp "$(command -v kwin_wayland)" "$WORK/kwin_wayland"
+        setsid dbus-run-session -- "$WORK/kwin_wayland" --virtual --xwayland --width 1920 --height 1080 \
+            --exit-with-session "$WORK/session.sh" >"$WORK/compositor.log" 2>&1 &
+    fi
+    COMPOSITOR_PID=$!
+    wait_for 60 test -s "$WORK/session.env" || { cat "$WORK/compositor.log" >&2; fail "$MODE did not start its session"; }
+    DISPLAY=$(sed -n 's/^DISPLAY=//p' "$WORK/session.env")
+    WAYLAND_DISPLAY=$(sed -n 's/^WAYLAND_DISPLAY=//p' "$WORK/session.env")
+    XAUTHORITY=$(sed -n 's/^XAUTHORITY=//p' "$WORK/session.env")
+    export DISPLAY WAYLAND_DISPLAY XAUTHORITY XDG_SESSION_TYPE=wayland
+    [ -n "$XAUTHORITY" ] || unset XAUTHORITY
+    [ -n "$DISPLAY" ] || { cat "$WORK/compositor.log" >&2; fail "$MODE gave its session no Xwayland display"; }
+    wait_for 30 x_server_answers || { cat "$WORK/compositor.log" >&2; fail "$MODE's Xwayland on $DISPLAY takes no connection"; }
+    echo "$MODE: Xwayland on $DISPLAY, Wayland on $WAYLAND_DISPLAY"
+    start_program
+
+    wait_for 30 titles_shown || fail "the title windows did not appear under $MODE"
+    wait_for 30 title_lefts_are "781 957 " || fail "the title windows did not meet at 781 957 under $MODE: $(title_lefts)"
+    echo "title windows met at x = 781 957"
+    # A compositor places the window where it likes; only its size is known.
+    # The first shown window of that size: under KWin its frame's and the
+    # program's own, which has the keyboard, is the last.
+    level_windows() {
+        local id
+        for id in $(xwininfo -root -tree 2>/dev/null | awk '/^ +0x/ && $(NF - 1) ~ /^328x260\+/ { print $1 }'); do
+            xwininfo -id "$id" 2>/dev/null | grep -q IsViewable && echo "$id"
+        done
+    }
+    level_window_shown() { [ -n "$(level_windows)" ]; }
+    wait_for 30 level_window_shown || fail "the level window did not appear under $MODE"
+    echo "the level window stands at $(xwininfo -id "$(level_windows | tail -n 1)" | sed -n 's/^ *-geometry //p')"
+    wait_for 10 titles_gone || fail "the title windows did not close"
+    # The compositor gives the new window the keyboard; Enter reaches it.
+    level_has_keyboard() { window_has_keyboard "$(level_windows | tail -n 1)"; }
+    wait_for 10 level_has_keyboard || fail "$MODE did not give the level window the keyboard"
+    xdotool key Return
+    main_window_shown() { xwininfo -root -tree 2>/dev/null | grep -qE ' 800x585\+'; }
+    wait_for 10 main_window_shown || fail "Enter did not bring up the main window under $MODE"
+    echo "Enter applied the level under $MODE"
     ;;
 nodisplay)
     unset DISPLAY
