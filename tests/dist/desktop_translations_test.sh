@@ -109,21 +109,7 @@ done
 # The name is the same in every language.
 n=$(count "$METAINFO" "/component/name[@xml:lang]")
 [ "$n" = 0 ] || fail "the metainfo has $n translated names; KIVRA is KIVRA in every language"
-# No remark, but two that say what the project does not have or what an
-# older validator does not know: the project has no homepage yet, and
-# AppStream before 1.0 (Debian 12) does not know the developer element that
-# later ones ask for.
-appstreamcli validate --pedantic --no-net "$METAINFO" >"$scratch/appstream.log" 2>&1
-status=$?
-grep '^[EWIP]:' "$scratch/appstream.log" |
-    grep -vE '^W: [^ ]+: url-homepage-missing$|^I: [^ ]+: unknown-tag developer$' >"$scratch/appstream.remarks"
-if [ -s "$scratch/appstream.remarks" ]; then
-    cat "$scratch/appstream.log" >&2
-    fail "appstreamcli has remarks on the metainfo"
-elif [ "$status" -ne 0 ] && ! grep -q 'url-homepage-missing' "$scratch/appstream.log"; then
-    cat "$scratch/appstream.log" >&2
-    fail "appstreamcli does not validate the metainfo (status $status)"
-fi
+"$(dirname "$0")/validate_metainfo.sh" "$METAINFO" >&2 || fail "appstreamcli has remarks on the metainfo"
 
 # The saved-game type -------------------------------------------------------
 

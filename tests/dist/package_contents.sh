@@ -93,9 +93,7 @@ entry="$root/usr/share/applications/kivra.desktop"
 metainfo="$root/usr/share/metainfo/io.github.kivra.kivra.metainfo.xml"
 desktop-file-validate "$entry" || fail "the desktop entry does not validate"
 grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "wrong categories"
-appstreamcli validate --pedantic --no-net "$metainfo" >"$WORK/appstream.log" 2>&1 ||
-    { cat "$WORK/appstream.log"; fail "the AppStream metainfo does not validate"; }
-grep -q '^[EWIP]:' "$WORK/appstream.log" && { cat "$WORK/appstream.log"; fail "appstreamcli has remarks"; }
+"$(dirname "$0")/validate_metainfo.sh" "$metainfo" || fail "the AppStream metainfo does not validate"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the metainfo does not name the program's licence"
 
