@@ -8,6 +8,11 @@ Usage:
   accessibility_tree.py lines
       A first line "locale|<the locale the program reports>", then every
       object of the program, one a line: "role|name|description".
+  accessibility_tree.py announcements SECONDS
+      For SECONDS, every piece of news the program gives screen readers, one
+      a line as it comes, after a first line "listening": an announcement
+      event's text (Qt 6.8 and later), or the name of an object in the
+      notification role that starts showing (before).
   accessibility_tree.py reviewable WANTED
       How many objects that a review of the screen would read (showing and
       visible) have the name WANTED, or the role NAME when WANTED is
@@ -107,11 +112,31 @@ def print_reviewable(wanted):
     print(count)
 
 
+def print_announcements(seconds):
+    def heard(event):
+        try:
+            if event.host_application.name != PROGRAM:
+                return
+        except Exception:
+            return
+        if event.type == "object:announcement":
+            print(event.any_data, flush=True)
+        elif event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            print(event.source.name, flush=True)
+
+    pyatspi.Registry.registerEventListener(heard, "object:announcement", "object:state-changed:showing")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main(args):
     if args == ["lines"]:
         print_lines()
     elif args == ["places"]:
         print_places()
+    elif len(args) == 2 and args[0] == "announcements":
+        print_announcements(float(args[1]))
     elif len(args) == 2 and args[0] == "reviewable":
         print_reviewable(args[1])
     else:

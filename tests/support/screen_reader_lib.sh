@@ -172,6 +172,25 @@ accessibility_tree() {
 # read said on standard error; a failure shows both.
 TREE="$WORK/tree.txt"
 
+# Records, from now on, every piece of news the program gives screen
+# readers, whichever way its Qt gives it, one a line.
+ANNOUNCED="$WORK/announced.txt"
+listen_for_announcements() {
+    timeout 300 /usr/bin/python3 "$ACCESSIBILITY_TREE" announcements 280 >"$ANNOUNCED" 2>"$WORK/announced.err" &
+    wait_for 20 grep -qx listening "$ANNOUNCED" ||
+        { cat "$WORK/announced.err" >&2; fail "the accessibility bus did not take the listener"; }
+}
+
+# Waits until the program has announced exactly the given text.
+expect_announced() {
+    if ! wait_for 30 grep -qxF -- "$1" "$ANNOUNCED"; then
+        echo "--- announced so far:" >&2
+        cat "$ANNOUNCED" "$WORK/announced.err" >&2
+        fail_with_tree "the program never announced: $1"
+    fi
+    echo "   announced: $1"
+}
+
 # True once the tree holds a line that is exactly the given one.
 tree_has() {
     accessibility_tree lines >"$TREE" 2>"$WORK/tree.err"

@@ -43,7 +43,7 @@ readonly LANGUAGE_CODE=${2:-de}
 #   ANSWER       the host's answer to a miss
 #   HOST_SAYS    the balloon text's description
 #   RANGE_0_50   the range display after 50 misses 19
-#   ANNOUNCED    what a screen reader is told after that miss, 9 chances
+#   ANNOUNCEMENT what a screen reader is told after that miss, 9 chances
 #                left (Russian takes the plural form for 5 to 20)
 case "$LANGUAGE_CODE" in
 de)
@@ -58,7 +58,7 @@ de)
     ANSWER="Nochmal versuchen"
     HOST_SAYS="Was der Spielleiter sagt"
     RANGE_0_50="VON  0  BIS  50"
-    ANNOUNCED="Nochmal versuchen. Von 0 bis 50. Noch 9 Leben."
+    ANNOUNCEMENT="Nochmal versuchen. Von 0 bis 50. Noch 9 Leben."
     ;;
 ru)
     LOCALE_NAME=ru_RU NAME=Russian
@@ -72,7 +72,7 @@ ru)
     ANSWER="Ещё раз!"
     HOST_SAYS="Что говорит ведущий"
     RANGE_0_50="ОТ  0  ДО  50"
-    ANNOUNCED="Ещё раз! От 0 до 50. Осталось 9 шансов."
+    ANNOUNCEMENT="Ещё раз! От 0 до 50. Осталось 9 шансов."
     ;;
 ja)
     LOCALE_NAME=ja_JP NAME=Japanese
@@ -86,7 +86,7 @@ ja)
     ANSWER="はずれ！"
     HOST_SAYS="司会者のセリフ"
     RANGE_0_50="範囲  0  〜  50"
-    ANNOUNCED="はずれ！0 から 50 まで。残りチャンスは 9 回。"
+    ANNOUNCEMENT="はずれ！0 から 50 まで。残りチャンスは 9 回。"
     ;;
 *)
     echo "usage: e2e_language_test.sh <path to kivra> [de|ru|ja]" >&2
@@ -130,9 +130,10 @@ click_twips 6600 3960 1575 615
 expect_in_tree "label|5|$ENTRY_SAYS"
 click_twips 7560 5880 2535 615
 expect_in_tree "label|50|$ENTRY_SAYS"
+listen_for_announcements
 click_twips 5640 6840 3495 1455
 expect_in_tree "label|$ANSWER|$HOST_SAYS"
 expect_in_tree "label|$RANGE_0_50|$RANGE_SAYS"
-expect_in_tree "notification|$ANNOUNCED|"
+expect_announced "$ANNOUNCEMENT"
 
 echo "PASS: the program speaks $NAME"

@@ -94,9 +94,10 @@ expect_in_tree "label|5|המספר שהוקלד"
 click_place "$zero"
 expect_in_tree "label|50|המספר שהוקלד"
 submit=$(place_of "push button" "שליחת המספר") || exit 1
+listen_for_announcements
 click_place "$submit"
 expect_in_tree "label|נסו שוב|מה שהמנחה אומר"
 expect_in_tree "label|מן  0  עד  50|הטווח של המספר הנסתר"
-expect_in_tree "notification|נסו שוב. מ־0 עד 50. נותרו 9 ניסיונות.|"
+expect_announced "נסו שוב. מ־0 עד 50. נותרו 9 ניסיונות."
 
 echo "PASS: the program runs mirrored in Hebrew"
