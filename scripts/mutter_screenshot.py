@@ -4,8 +4,11 @@
 program on Wayland and writes the screen, as the compositor shows it, to a
 PNG, through mutter's own screen-cast service and PipeWire.
 
-Usage: mutter_screenshot.py SCALE OUT.png SECONDS PROGRAM [ARGUMENT...]
-SECONDS is how long the program runs before the picture is taken.
+Usage: mutter_screenshot.py [--press NAME]... SCALE OUT.png SECONDS PROGRAM [ARGUMENT...]
+SECONDS is how long the program runs before the picture is taken. Each
+--press names a control that is pressed, in the order given, as soon as it
+shows, through the accessibility bus as a screen reader presses it: the
+headless compositor has no seat of its own to type or click with.
 """
 
 import os
@@ -57,10 +60,44 @@ def screen_cast(connector):
     return node[0]
 
 
+def press(name, program_name, seconds=60):
+    """Presses the showing control of that name once it is there."""
+    import pyatspi
+
+    def find(node, depth=0):
+        for child in node if depth < 30 else ():
+            if child is None:
+                continue
+            states = child.getState()
+            if child.name == name and states.contains(pyatspi.STATE_SHOWING):
+                return child
+            found = find(child, depth + 1)
+            if found is not None:
+                return found
+        return None
+
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            control = find(app) if app is not None and app.name == program_name else None
+            if control is not None:
+                control.queryAction().doAction(0)
+                return
+        time.sleep(0.5)
+    sys.exit(f"no control named {name!r} showed within {seconds} s")
+
+
 def main(args):
+    presses = []
+    while args[:1] == ["--press"]:
+        presses.append(args[1])
+        args = args[2:]
     scale, out, seconds, program = float(args[0]), args[1], float(args[2]), args[3:]
     node = screen_cast(set_scale(scale))
-    app = subprocess.Popen(program, env=dict(os.environ, QT_QPA_PLATFORM="wayland"))
+    app = subprocess.Popen(program, env=dict(os.environ, QT_QPA_PLATFORM="wayland",
+                                             QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    for name in presses:
+        press(name, os.path.basename(program[0]))
     time.sleep(seconds)
     # keepalive-time: the compositor sends a frame only where something
     # changed; the last one is sent again for the pipeline to end.

@@ -6,13 +6,17 @@
 # as docs/screenshot-level-gnome-150.png was taken on Debian 13 (mutter 48,
 # Qt 6.8, which draws at the screen's own fractional scale):
 #   scripts/mutter_screenshot.sh 1.5 out.png 9 /usr/games/kivra
+# and, with the first level chosen through the accessibility bus, the main
+# window (docs/screenshot-main-gnome-150.png):
+#   scripts/mutter_screenshot.sh --press "LEVEL 1, 10 chances" --press OK \
+#     1.5 out.png 3 /usr/games/kivra
 # mutter runs headless on one 1920 x 1080 monitor without Xwayland, with
 # PipeWire for its screen cast. Needs mutter, pipewire, wireplumber,
-# python3-gi, gstreamer1.0-pipewire, gstreamer1.0-tools and
+# python3-gi, python3-pyatspi, at-spi2-core, gstreamer1.0-pipewire, gstreamer1.0-tools and
 # gstreamer1.0-plugins-good (not part of the set-up: the picture is taken by
 # hand).
 set -euo pipefail
-(($# >= 4)) || { echo "usage: $0 SCALE OUT.png SECONDS PROGRAM [ARGUMENT...]" >&2; exit 2; }
+(($# >= 4)) || { echo "usage: $0 [--press NAME]... SCALE OUT.png SECONDS PROGRAM [ARGUMENT...]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
