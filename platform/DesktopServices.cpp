@@ -21,6 +21,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTime>
+#include <QWindow>
 #include <QWidget>
 
 #include <cstdio>
@@ -136,6 +137,24 @@ QRect DesktopServices::PrimaryScreen() {
     if (QGuiApplication::platformName() == QLatin1String("wayland"))
         return QRect(QPoint(0, 0), geometry.size());
     return geometry;
+}
+
+QRect DesktopServices::PrimaryWorkArea() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return PrimaryScreen();
+    // Counted from the same corner as PrimaryScreen: on Wayland that corner
+    // is 0, 0 and the panels are the compositor's own affair.
+    const QRect free = screen->availableGeometry();
+    const QRect whole = screen->geometry();
+    return free.translated(PrimaryScreen().topLeft() - whole.topLeft());
+}
+
+bool DesktopServices::MoveOrResizeWindow(QWidget* window, Qt::Edges edges) {
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return false;
+    return edges ? handle->startSystemResize(edges) : handle->startSystemMove();
 }
 
 void DesktopServices::RepaintNow(QWidget* window) {

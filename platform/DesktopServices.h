@@ -26,6 +26,8 @@ public:
     Picture LoadPicture(const QString& path, const QWidget* window) override;
     TimeOfDay CurrentTime() override;
     QRect PrimaryScreen() override;
+    QRect PrimaryWorkArea() override;
+    bool MoveOrResizeWindow(QWidget* window, Qt::Edges edges) override;
     void RepaintNow(QWidget* window) override;
     [[noreturn]] void EndProgram() override;
     void Announce(QWidget* window, const QString& text) override;

@@ -12,6 +12,7 @@
 #include "platform/TwipsPerPixel.h"
 
 #include <QPixmap>
+#include <Qt>
 #include <QRect>
 #include <QString>
 
@@ -67,6 +68,16 @@ public:
     // the title windows meet at its middle; where the window system places
     // the windows itself, that corner is 0, 0.
     virtual QRect PrimaryScreen() = 0;
+
+    // The part of the primary monitor that the desktop's panels leave free,
+    // in the same pixels: where a window that must stand whole may go.
+    virtual QRect PrimaryWorkArea() = 0;
+
+    // Hands the window to the window system while the player holds the
+    // mouse button: with no edge it follows the pointer, with edges given
+    // (the edges the pointer was pressed on) those edges do. Returns whether
+    // the window system took it; it lets go when the button is let go.
+    virtual bool MoveOrResizeWindow(QWidget* window, Qt::Edges edges) = 0;
 
     // Paints a window's changed parts now, so that they are on the screen
     // while a blocking sound plays. Runs no other event.

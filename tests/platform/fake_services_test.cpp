@@ -136,6 +136,7 @@ TEST(FakeServices, ForgetRequestsEmptiesEveryRecordAndKeepsTheAnswers) {
     services.MarkDecorative(label);
     services.BypassWindowManager(&window);
     services.ListChildrenTopmostFirst(&window);
+    services.MoveOrResizeWindow(&window, Qt::BottomEdge);
 
     services.ForgetRequests();
 
@@ -156,6 +157,7 @@ TEST(FakeServices, ForgetRequestsEmptiesEveryRecordAndKeepsTheAnswers) {
     EXPECT_TRUE(services.decorativeWidgets.empty());
     EXPECT_TRUE(services.bypassingWindows.empty());
     EXPECT_TRUE(services.topmostFirstWindows.empty());
+    EXPECT_TRUE(services.windowSystemRequests.empty());
 
     EXPECT_EQ(services.fileNames, std::deque<QString>{QStringLiteral("/tmp/b.kvr")});
     EXPECT_EQ(services.heldFileName, QStringLiteral("/tmp/a.kvr"));

@@ -36,6 +36,7 @@ void FakeServices::ForgetRequests() {
     decorativeWidgets.clear();
     bypassingWindows.clear();
     topmostFirstWindows.clear();
+    windowSystemRequests.clear();
 }
 
 void FakeServices::PlaySound(const QString& path) {
@@ -110,6 +111,15 @@ TimeOfDay FakeServices::CurrentTime() {
 
 QRect FakeServices::PrimaryScreen() {
     return primaryScreen;
+}
+
+QRect FakeServices::PrimaryWorkArea() {
+    return workArea.value_or(primaryScreen);
+}
+
+bool FakeServices::MoveOrResizeWindow(QWidget*, Qt::Edges edges) {
+    windowSystemRequests.push_back(edges);
+    return windowSystemMoves;
 }
 
 void FakeServices::RepaintNow(QWidget* window) {

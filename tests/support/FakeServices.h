@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kivra::platform {
@@ -63,6 +64,13 @@ struct FakeServices : Services {
 
     // The primary monitor on the desktop, in pixels.
     QRect primaryScreen{0, 0, 800, 600};
+    // The part of it that panels leave free; none: all of it.
+    std::optional<QRect> workArea;
+
+    // The moves and resizes handed to the window system, by the edges
+    // pressed (none for a move); `windowSystemMoves` says whether it takes them.
+    std::vector<Qt::Edges> windowSystemRequests;
+    bool windowSystemMoves = true;
 
     int repaints = 0;
     std::vector<QWidget*> repaintedWindows;
@@ -117,6 +125,8 @@ struct FakeServices : Services {
     Picture LoadPicture(const QString& path, const QWidget* window) override;
     TimeOfDay CurrentTime() override;
     QRect PrimaryScreen() override;
+    QRect PrimaryWorkArea() override;
+    bool MoveOrResizeWindow(QWidget* window, Qt::Edges edges) override;
     void RepaintNow(QWidget* window) override;
     void EndProgram() override;
     void Announce(QWidget* window, const QString& text) override;

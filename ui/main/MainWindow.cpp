@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFont>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -51,11 +52,9 @@ QString OpenFilter() {
     return QCoreApplication::translate("MainWindow", "kivra file (*.kvr)") + QStringLiteral("|*.kvr");
 }
 
-void SetPointSize(QWidget* w, double points) {
-    QFont font = w->font();
-    font.setPointSizeF(points);
-    w->setFont(font);
-}
+// How near the window's border, in pixels, a press takes the border to
+// resize the window rather than move it.
+constexpr int kBorderGrip = 8;
 
 } // namespace
 
@@ -70,6 +69,10 @@ MainWindow::MainWindow(GameState& game, platform::Services& services, std::funct
     // pictures (LayoutTest.ChancesAreShownAndPicturesTakeTheirFilesSizesAtLoad).
     chancesDisplay_->setText(ChancesText(game_.chances));
     LoadPictures();
+    // The layout as it now stands, pictures in place, is the scene that
+    // every size of the window draws.
+    scene_ = RecordScene(*this);
+    FitToWorkArea();
 }
 
 void MainWindow::LoadPictures() {
@@ -138,7 +141,91 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         SubmitSequence();
         return true;
     }
+    // F11 fills the screen and gives the window back; Escape gives it back
+    // too, as in every program that fills the screen, and does nothing else.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_F11 || (key == Qt::Key_Escape && isFullScreen())) {
+            ToggleFullScreen();
+            return true;
+        }
+    }
+    // The window has no frame: its background is its title bar and its
+    // border. Presses on labels and pictures reach it as well, as they pass
+    // on what they do not use.
+    if (watched == this && DragWindow(event))
+        return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    DrawAtWindowSize();
+}
+
+void MainWindow::DrawAtWindowSize() {
+    if (scene_.controls.empty())
+        return;
+    const double scale = FitScale(scene_.size, size(), kSmallestScale);
+    DrawScene(scene_, scale, CentredOrigin(scene_.size, size(), scale));
+    if (scale != scale_)
+        StyleButtons(scale);
+    scale_ = scale;
+}
+
+void MainWindow::ToggleFullScreen() {
+    // Only the full-screen state flips: a window maximized before is
+    // maximized again after.
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+Qt::Edges MainWindow::EdgesAt(QPoint point) const {
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return {};
+    Qt::Edges edges;
+    if (point.x() < kBorderGrip)
+        edges |= Qt::LeftEdge;
+    if (point.x() >= width() - kBorderGrip)
+        edges |= Qt::RightEdge;
+    if (point.y() < kBorderGrip)
+        edges |= Qt::TopEdge;
+    if (point.y() >= height() - kBorderGrip)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+bool MainWindow::DragWindow(QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        // The pointer shows which way a press would pull the window.
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->buttons() != Qt::NoButton)
+            return false;
+        const Qt::Edges edges = EdgesAt(mouse->position().toPoint());
+        if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
+            setCursor(Qt::SizeFDiagCursor);
+        else if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge))
+            setCursor(Qt::SizeBDiagCursor);
+        else if (edges & (Qt::LeftEdge | Qt::RightEdge))
+            setCursor(Qt::SizeHorCursor);
+        else if (edges)
+            setCursor(Qt::SizeVerCursor);
+        else
+            unsetCursor();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        // As on a title bar: a double click maximizes and gives back.
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || isFullScreen())
+            return false;
+        setWindowState(windowState() ^ Qt::WindowMaximized);
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonPress)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton || isFullScreen())
+        return false;
+    return services_.MoveOrResizeWindow(this, EdgesAt(mouse->position().toPoint()));
 }
 
 CurrentTime MainWindow::Clock() {
@@ -261,10 +348,10 @@ void MainWindow::ShowPrompt(GameOverCause cause) {
     if (lost)
         sadFace_->show();
     if (byJudgement)
-        SetPointSize(hostSays_, kPromptQuestionPoints);
+        SetScenePoints(scene_, hostSays_, kPromptQuestionPoints, scale_);
     hostSays_->setText(QuestionText());
     if (byJudgement)
-        SetPointSize(entryDisplay_, kPromptScorePoints);
+        SetScenePoints(scene_, entryDisplay_, kPromptScorePoints, scale_);
     entryDisplay_->setText(ScoreText(game_));
     PlaySound("score.wav");
     yesButton_->show();
@@ -286,13 +373,13 @@ void MainWindow::YesClicked() {
     noButton_->hide();
     hostSays_->hide();
     balloon_->hide();
-    SetPointSize(entryDisplay_, kEntryPointsAfterYes);
+    SetScenePoints(scene_, entryDisplay_, kEntryPointsAfterYes, scale_);
     // YES sets the balloon's text to a whole 20 points, not the 20.25 of its
     // row in MainWindowLayout.cpp: from the first new game on, the host
     // speaks a quarter point smaller. That is how the window looks after YES,
     // and FeedbackTest.AnswersWhileThePromptShowsUseTheSmallFontsAndYes...
     // holds it; leave it at 20.
-    SetPointSize(hostSays_, kHostPointsAfterYes);
+    SetScenePoints(scene_, hostSays_, kHostPointsAfterYes, scale_);
     rangeDisplay_->setText(FullRangeText());
     entryDisplay_->clear();
     ShowRoundStart(NewGame(game_, entry_, Clock()));

@@ -10,8 +10,10 @@
 #include "game/GameState.h"
 #include "game/Judgement.h"
 #include "ui/Look.h"
+#include "ui/Scene.h"
 #include "ui/main/DisplayTexts.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +51,16 @@ public:
     static constexpr double kHostPointsAfterYes = kBalloonAfterYesFont.points;
     static constexpr double kEntryPointsAfterYes = kEntryDisplayFont.points;
 
+    // The smallest scale the window is drawn at, and so its smallest size:
+    // the end-of-game buttons' 12-point captions, the window's smallest text,
+    // come out at 7.2 points, about 10 pixels on a screen of 96 dots an inch,
+    // the smallest size at which their capitals stay apart and readable.
+    static constexpr double kSmallestScale = 0.6;
+
+    // The scale the window's layout is drawn at now: 1 at the layout's own
+    // size, and the largest that fits once the player resizes the window.
+    double Scale() const { return scale_; }
+
     // Presents one judgement: balloon, faces, sound, displays, the prompt.
     void ShowJudgement(const Judgement& judgement);
 
@@ -67,6 +79,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // The layout: controls, style sheets, stacking and focus order; in
@@ -80,6 +93,15 @@ private:
     void SetFocusOrder();
     void LoadPictures();
     void ConnectHandlers();
+    // The window's size and scale at start, and the controls' looks at a scale.
+    void FitToWorkArea();
+    void StyleButtons(double scale);
+
+    // The window as the player moves, resizes and fills the screen with it.
+    void DrawAtWindowSize();
+    void ToggleFullScreen();
+    bool DragWindow(QEvent* event);
+    Qt::Edges EdgesAt(QPoint point) const;
 
     void SubmitSequence();
     void DigitClicked(int digit);
@@ -122,6 +144,17 @@ private:
     QLabel* happyFace_ = nullptr;              // Image3
     QLabel* sadFace_ = nullptr;                // Image4
     QTimer* feedbackTimer_ = nullptr;          // Timer1: takes the balloon and the faces away
+
+    // Every control as the layout made it, drawn at `scale_`.
+    Scene scene_;
+    double scale_ = 1;
+    // The picture button's pictures, up and held down, at that scale when it
+    // is not 1.
+    struct SubmitPictures {
+        QIcon up;
+        QIcon pressed;
+    };
+    SubmitPictures submitPictures_;
 
     // How a round ended, kept to be spoken with the round that follows it,
     // so that the player hears one piece of news and not two.

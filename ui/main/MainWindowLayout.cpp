@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <iterator>
 #include <optional>
@@ -47,14 +48,20 @@ constexpr quint32 kBalloonText = kBlack;
 
 constexpr int kFeedbackMilliseconds = 2000;
 
+// A line of the layout `pixels` wide at a scale: never thinner than one pixel.
+int LineWidth(int pixels, double scale) {
+    return std::max(1, int(std::lround(pixels * scale)));
+}
+
 // The classic colours of a 3D push button, darker and lighter than its face.
-QString ButtonStyle(quint32 background) {
+QString ButtonStyle(quint32 background, double scale) {
     const QColor face = ColorFromBgr(background);
     return QStringLiteral("QPushButton { background-color: %1; color: %4;"
-                          " border-style: solid; border-width: 2px;"
+                          " border-style: solid; border-width: %5px;"
                           " border-color: %2 %3 %3 %2; }"
                           " QPushButton:pressed { border-color: %3 %2 %2 %3; }")
-        .arg(face.name(), face.lighter(160).name(), face.darker(250).name(), ColorFromBgr(kBlack).name());
+        .arg(face.name(), face.lighter(160).name(), face.darker(250).name(), ColorFromBgr(kBlack).name())
+        .arg(LineWidth(2, scale));
 }
 
 // The picture sits centred on the face, unstretched, as a graphical button
@@ -62,7 +69,15 @@ QString ButtonStyle(quint32 background) {
 // window mirrored for a language written right to left moves the button but
 // never flips its picture: it spells "KIVRA!" in Latin letters, which would
 // read backwards, and it points in no direction that could turn round.
-QString SubmitButtonStyle() {
+// A style sheet draws its pictures at their own size only; at any other
+// scale the picture is the button's icon instead, drawn at the scale (see
+// MainWindow::StyleButtons).
+QString SubmitButtonStyle(double scale) {
+    if (scale != 1)
+        return QStringLiteral("QPushButton { border: none; background-color: %1; }"
+                              " QPushButton:focus { border: %3px dotted %2; }")
+            .arg(ColorFromBgr(kSilver).name(), ColorFromBgr(kBlack).name())
+            .arg(LineWidth(1, scale));
     return QStringLiteral("QPushButton { border: none; background-color: %3;"
                           " background-image: url(%1);"
                           " background-position: center; background-repeat: no-repeat; }"
@@ -71,6 +86,23 @@ QString SubmitButtonStyle() {
         .arg(QString::fromLatin1(kSubmitPicture), QString::fromLatin1(kSubmitPressedPicture),
              ColorFromBgr(kSilver).name(), ColorFromBgr(kBlack).name());
 }
+
+// A picture of the layout at `size`, drawn from its version for screens of
+// two device pixels to one, the sharpest there is, for the screen's own pixels.
+QIcon PictureAt(const char* path, QSize size, qreal ratio) {
+    QString sharp = QString::fromLatin1(path);
+    sharp.insert(sharp.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    QPixmap picture(sharp);
+    if (picture.isNull())
+        picture = QPixmap(QString::fromLatin1(path));
+    QPixmap drawn = picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    drawn.setDevicePixelRatio(ratio);
+    return QIcon(drawn);
+}
+
+// The name under which a push button keeps its face colour, for its style
+// to be drawn again at another scale.
+constexpr char kFaceProperty[] = "kivraFace";
 
 // A button row: the look as PlaceButton takes it, and the face of a 3D push
 // button; a row without a face is the picture button.
@@ -86,7 +118,9 @@ QPushButton* AddButton(QWidget* window, const ButtonRow& row) {
     // Nothing reacts to Enter or Escape; Space presses the focused button.
     button->setAutoDefault(false);
     button->setDefault(false);
-    button->setStyleSheet(row.face ? ButtonStyle(*row.face) : SubmitButtonStyle());
+    if (row.face)
+        button->setProperty(kFaceProperty, *row.face);
+    button->setStyleSheet(row.face ? ButtonStyle(*row.face, 1) : SubmitButtonStyle(1));
     *row.button = button;
     return button;
 }
@@ -184,10 +218,55 @@ void MainWindow::BuildLayout() {
         (*it)->raise();
     SetFocusOrder();
 
+    // Drawn as an icon at a scale other than 1, the picture button's picture
+    // changes while it is held down as its style sheet's does at scale 1.
+    connect(submitButton_, &QPushButton::pressed, this, [this] {
+        if (scale_ != 1)
+            submitButton_->setIcon(submitPictures_.pressed);
+    });
+    connect(submitButton_, &QPushButton::released, this, [this] {
+        if (scale_ != 1)
+            submitButton_->setIcon(submitPictures_.up);
+    });
+
     // Every character typed anywhere in the window passes the window first.
     installEventFilter(this);
-    for (QWidget* child : findChildren<QWidget*>())
+    for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this);
+        // What a label or picture does not use of the pointer reaches the
+        // window, whose background moves and resizes it.
+        if (!qobject_cast<QPushButton*>(child))
+            child->setMouseTracking(true);
+    }
+}
+
+void MainWindow::FitToWorkArea() {
+    // Where the whole window does not fit between the panels, it opens at
+    // the largest scale that does, at the free area's corner.
+    const QRect free = services_.PrimaryWorkArea();
+    if (free.width() >= width() && free.height() >= height() && free.contains(geometry()))
+        return;
+    const double scale = std::min(1.0, FitScale(scene_.size, free.size(), kSmallestScale));
+    setGeometry(QRect(free.topLeft(), (QSizeF(scene_.size) * scale).toSize()));
+    DrawAtWindowSize();
+}
+
+void MainWindow::StyleButtons(double scale) {
+    for (QPushButton* button : findChildren<QPushButton*>()) {
+        const QVariant face = button->property(kFaceProperty);
+        if (face.isValid())
+            button->setStyleSheet(ButtonStyle(face.toUInt(), scale));
+    }
+    submitButton_->setStyleSheet(SubmitButtonStyle(scale));
+    if (scale == 1) {
+        submitButton_->setIcon(QIcon());
+        return;
+    }
+    const QSize size = (QSizeF(QPixmap(QString::fromLatin1(kSubmitPicture)).size()) * scale).toSize();
+    submitPictures_ = {PictureAt(kSubmitPicture, size, devicePixelRatioF()),
+                       PictureAt(kSubmitPressedPicture, size, devicePixelRatioF())};
+    submitButton_->setIconSize(size);
+    submitButton_->setIcon(submitButton_->isDown() ? submitPictures_.pressed : submitPictures_.up);
 }
 
 void MainWindow::SetUpWindow() {
@@ -196,9 +275,13 @@ void MainWindow::SetUpWindow() {
     setAccessibleName(QStringLiteral("KIVRA"));
     setWindowIcon(QIcon(QString::fromLatin1(kWindowIconPicture)));
     // Placed at the corner of the primary monitor, never centred by the
-    // window system.
+    // window system; FitToWorkArea makes it smaller where panels leave too
+    // little room.
     setGeometry(Twips(kMainWindowPlace).translated(services_.PrimaryScreen().topLeft()));
-    setFixedSize(size());
+    setMinimumSize((QSizeF(size()) * kSmallestScale).toSize());
+    // The pointer over the background shows where the window's border can
+    // be pulled.
+    setMouseTracking(true);
     QPalette windowPalette = palette();
     windowPalette.setColor(QPalette::Window, ColorFromBgr(kDarkBlue));
     setPalette(windowPalette);

@@ -178,10 +178,10 @@ TEST_F(LayoutTest, EveryControlIsPlacedCaptionedColouredAndShownAsTheTableSays) 
     }
 }
 
-TEST_F(LayoutTest, WindowIsBorderlessFixedAtTheCornerWithItsCaptionIconAndBackground) {
+TEST_F(LayoutTest, WindowIsBorderlessAtTheCornerWithItsCaptionIconAndBackground) {
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_EQ(window->geometry(), QRect(0, 0, 800, 585));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    EXPECT_DOUBLE_EQ(window->Scale(), 1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("KIVRA"));
     EXPECT_FALSE(window->windowIcon().isNull());
     // a spot below the keypad that no control covers

@@ -54,6 +54,11 @@ int main(int argc, char** argv) {
     kivra::StartRound(game, [&] { return services.CurrentTime(); });
     window.ShowRoundStart(false);
     window.show();
+    // KIVRA_SCREENSHOT_SIZE=WIDTHxHEIGHT: the window at another size, as the
+    // player may resize it.
+    if (const QStringList size = qEnvironmentVariable("KIVRA_SCREENSHOT_SIZE").split(QLatin1Char('x'));
+        size.size() == 2)
+        window.resize(size[0].toInt(), size[1].toInt());
     window.activateWindow(); // so the focus on OPEN shows
     QApplication::processEvents();
 

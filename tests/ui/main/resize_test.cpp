@@ -1,0 +1,229 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The main window at every size the player gives it: the layout drawn at the
+// largest scale that fits, centred, the game untouched by a resize; full
+// screen with F11; moved and resized by its background and border; and
+// opened small enough to stand whole between the desktop's panels.
+
+#include "MainWindowFixture.h"
+
+#include "assets/LayoutPictures.h"
+#include "ui/Twips.h"
+
+#include <QImage>
+#include <QMouseEvent>
+
+#include <cmath>
+#include <map>
+
+namespace kivra::test {
+namespace {
+
+using ResizeTest = MainWindowTest;
+
+// Each control's place and font size, by object name.
+struct Placed {
+    QRect place;
+    double points;
+    friend bool operator==(const Placed&, const Placed&) = default;
+};
+
+std::map<QString, Placed> Places(const QWidget& window) {
+    std::map<QString, Placed> places;
+    for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        places[child->objectName()] = {child->geometry(), child->font().pointSizeF()};
+    return places;
+}
+
+void ResizeTo(QWidget& window, QSize size) {
+    window.resize(size);
+    QCoreApplication::processEvents();
+}
+
+struct SizeCase {
+    QSize window;
+    double scale;
+    QPoint origin; // where the layout's corner lands, the scene centred
+};
+
+// Every control stands where the layout puts it, multiplied by the scale
+// and moved to the centred corner, with its font multiplied alike; within a
+// pixel, as each edge is rounded on its own.
+TEST_F(ResizeTest, EveryControlAndFontScalesAlikeAndTheSceneStandsCentred) {
+    const std::map<QString, Placed> atOne = Places(*window);
+    const SizeCase cases[] = {
+        {{1600, 1170}, 2, {0, 0}},
+        {{1600, 585}, 1, {400, 0}},
+        {{800, 1000}, 1, {0, 207}},
+        {{3840, 2160}, 2160.0 / 585, {443, 0}},
+        {{480, 351}, 0.6, {0, 0}},
+        {{1200, 700}, 700.0 / 585, {-1, 0}}, // centred across: (1200 - 957) / 2
+    };
+    for (const SizeCase& c : cases) {
+        ResizeTo(*window, c.window);
+        SCOPED_TRACE(testing::Message() << c.window.width() << " x " << c.window.height());
+        EXPECT_NEAR(window->Scale(), c.scale, 1e-9);
+        const int across = int(std::lround(800 * c.scale));
+        const QPoint origin = c.origin.x() < 0 ? QPoint((c.window.width() - across) / 2, c.origin.y()) : c.origin;
+        for (const auto& [name, placed] : Places(*window)) {
+            const Placed& before = atOne.at(name);
+            SCOPED_TRACE(name.toStdString());
+            EXPECT_NEAR(placed.place.left(), origin.x() + before.place.left() * c.scale, 1);
+            EXPECT_NEAR(placed.place.top(), origin.y() + before.place.top() * c.scale, 1);
+            EXPECT_NEAR(placed.place.width(), before.place.width() * c.scale, 1.5);
+            EXPECT_NEAR(placed.place.height(), before.place.height() * c.scale, 1.5);
+            EXPECT_DOUBLE_EQ(placed.points, before.points * c.scale);
+        }
+    }
+}
+
+// Back at the layout's size the window is pixel for pixel what it was, the
+// picture button's picture, borders and pictures included.
+TEST_F(ResizeTest, BackAtItsOwnSizeTheWindowIsPixelForPixelWhatItWas) {
+    // Once the window is active, its focused button shows the focus.
+    QCoreApplication::processEvents();
+    const QImage before = window->grab().toImage();
+    const std::map<QString, Placed> places = Places(*window);
+    for (const QSize size : {QSize(1600, 1170), QSize(517, 400), QSize(800, 585)})
+        ResizeTo(*window, size);
+    EXPECT_EQ(Places(*window), places);
+    EXPECT_TRUE(window->grab().toImage() == before);
+}
+
+// Larger, the pictures are drawn for the size they are shown at, not left at
+// their own size in a larger box; the window's dark blue fills what the
+// scene leaves.
+TEST_F(ResizeTest, PicturesGrowWithTheirControlsAndTheWindowsBlueFillsTheSides) {
+    ResizeTo(*window, QSize(1600, 800));
+    for (const QLabel* picture : {Label("ass"), ui.happyFace, ui.sadFace}) {
+        SCOPED_TRACE(picture->objectName().toStdString());
+        EXPECT_EQ(picture->pixmap().deviceIndependentSize().toSize(), picture->size());
+    }
+    EXPECT_EQ(window->grab().toImage().pixelColor(5, 400), ColorFromBgr(0x80251E));
+    // The picture button's picture, drawn by a style sheet at its own size
+    // only, is its icon at any other scale.
+    const QSizeF natural = QPixmap(QString::fromLatin1(kSubmitPicture)).size();
+    EXPECT_EQ(ui.submit->iconSize(), (natural * window->Scale()).toSize());
+    EXPECT_FALSE(ui.submit->icon().isNull());
+}
+
+// A resize changes nothing of the game on show, nor where the keyboard is.
+TEST_F(ResizeTest, AResizeKeepsEveryDisplayTheBalloonTheFacesAndTheFocus) {
+    Submit(25);
+    Key(3);
+    ui.digits[3]->setFocus();
+    const Screen before = Look();
+    ResizeTo(*window, QSize(1500, 900));
+    Screen after = Look();
+    // The two texts whose size the prompt sets grow with the scene.
+    EXPECT_DOUBLE_EQ(after.saysPoints, before.saysPoints * window->Scale());
+    EXPECT_DOUBLE_EQ(after.entryPoints, before.entryPoints * window->Scale());
+    after.saysPoints = before.saysPoints;
+    after.entryPoints = before.entryPoints;
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(QApplication::focusWidget(), ui.digits[3]);
+}
+
+// The prompt's smaller texts, set while the window is large, are as much
+// smaller there as at the layout's size.
+TEST_F(ResizeTest, TextsShrunkByThePromptFollowTheScale) {
+    ResizeTo(*window, QSize(1600, 1170));
+    game.rounds = 4;
+    Submit(40);
+    ASSERT_TRUE(ui.yes->isVisible());
+    EXPECT_DOUBLE_EQ(ui.hostSays->font().pointSizeF(), 2 * MainWindow::kPromptQuestionPoints);
+    EXPECT_DOUBLE_EQ(ui.entryDisplay->font().pointSizeF(), 2 * MainWindow::kPromptScorePoints);
+    ResizeTo(*window, QSize(800, 585));
+    EXPECT_DOUBLE_EQ(ui.hostSays->font().pointSizeF(), MainWindow::kPromptQuestionPoints);
+}
+
+// F11 fills the screen and gives the window back at its earlier size;
+// Escape gives it back too, and does nothing when the window is not full
+// screen. The keyboard stays where it was.
+TEST_F(ResizeTest, F11AndEscapeTakeTheWindowInAndOutOfFullScreen) {
+    ui.digits[5]->setFocus();
+    const QRect before = window->geometry();
+    QTest::keyClick(ui.digits[5], Qt::Key_F11);
+    EXPECT_TRUE(window->isFullScreen());
+    QTest::keyClick(ui.digits[5], Qt::Key_F11);
+    EXPECT_FALSE(window->isFullScreen());
+    QTest::keyClick(ui.digits[5], Qt::Key_F11);
+    QTest::keyClick(ui.digits[5], Qt::Key_Escape);
+    EXPECT_FALSE(window->isFullScreen());
+    QTest::keyClick(ui.digits[5], Qt::Key_Escape);
+    EXPECT_FALSE(window->isFullScreen());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->geometry(), before);
+    EXPECT_EQ(QApplication::focusWidget(), ui.digits[5]);
+    EXPECT_EQ(ui.entryDisplay->text(), QString());
+}
+
+// A press on the background moves the window; near its border, the border
+// the press is on follows the pointer; a press on a button only presses it.
+TEST_F(ResizeTest, ThePressedBackgroundMovesTheWindowAndItsBorderResizesIt) {
+    const struct {
+        QPoint at;
+        Qt::Edges edges;
+    } presses[] = {
+        {{300, 560}, {}},
+        {{796, 580}, Qt::RightEdge | Qt::BottomEdge},
+        {{2, 560}, Qt::LeftEdge},
+        {{400, 1}, Qt::TopEdge},
+    };
+    for (const auto& press : presses) {
+        services.windowSystemRequests.clear();
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, press.at);
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, press.at);
+        EXPECT_EQ(services.windowSystemRequests, std::vector<Qt::Edges>{press.edges})
+            << press.at.x() << ", " << press.at.y();
+    }
+    // A label passes the press on to the window.
+    services.windowSystemRequests.clear();
+    QTest::mousePress(Label("Label7"), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(services.windowSystemRequests, std::vector<Qt::Edges>{Qt::Edges{}});
+    services.windowSystemRequests.clear();
+    Click("Cmd5");
+    EXPECT_TRUE(services.windowSystemRequests.empty());
+    EXPECT_EQ(ui.entryDisplay->text(), QStringLiteral("5"));
+}
+
+// Where the panels leave less than the layout's size, the window opens at
+// the largest scale that fits, at the free area's corner; where they leave
+// enough, at its own size below the panel.
+TEST(ResizeAtStartTest, TheWindowOpensWholeBetweenThePanels) {
+    const struct {
+        QRect free;
+        QRect expected;
+        double scale;
+    } cases[] = {
+        {{0, 32, 1024, 568}, {0, 32, 777, 568}, 568.0 / 585},
+        {{0, 32, 1366, 736}, {0, 32, 800, 585}, 1},
+        {{0, 0, 800, 600}, {0, 0, 800, 585}, 1},
+        {{0, 0, 360, 300}, {0, 0, 480, 351}, MainWindow::kSmallestScale},
+    };
+    for (const auto& c : cases) {
+        platform::FakeServices services;
+        services.primaryScreen = QRect(QPoint(0, 0), c.free.size() + QSize(0, c.free.top()));
+        services.workArea = c.free;
+        GameState game;
+        SetLevel(game, 1);
+        MainWindow window(game, services, [] {});
+        EXPECT_EQ(window.geometry(), c.expected) << c.free.width() << " x " << c.free.height();
+        EXPECT_NEAR(window.Scale(), c.scale, 1e-9);
+    }
+}
+
+// The smallest size keeps the smallest text readable: the end-of-game
+// buttons' captions at no less than 7 points.
+TEST_F(ResizeTest, TheWindowGoesNoSmallerThanItsSmallestTextAllows) {
+    EXPECT_EQ(window->minimumSize(), QSize(480, 351));
+    ResizeTo(*window, QSize(200, 150));
+    EXPECT_GE(window->width(), 480);
+    ResizeTo(*window, window->minimumSize());
+    EXPECT_GE(ui.yes->font().pointSizeF(), 7.0);
+    EXPECT_GE(ui.no->font().pointSizeF(), 7.0);
+}
+
+} // namespace
+} // namespace kivra::test

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The KIVRA developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A window's controls drawn at one uniform scale. The layout places every
+// control at scale 1; a window that the player may resize keeps that
+// arrangement, its scene, and draws it at the largest scale that fits, with
+// places, fonts and pictures all multiplied alike, so that the window looks
+// the same at every size, only larger or smaller. At scale 1 and the
+// layout's own size every control stands exactly where the layout put it.
+
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class QLabel;
+class QWidget;
+
+namespace kivra {
+
+// One control as the layout made it, at scale 1.
+struct SceneControl {
+    QWidget* control;
+    QRect place;          // in the window, mirrored where the window runs right to left
+    double points;        // its font's size
+    QPixmap picture = {}; // a picture control's picture, drawn larger or smaller with it
+};
+
+struct Scene {
+    QSize size; // the layout's size at scale 1
+    std::vector<SceneControl> controls;
+};
+
+// The scene of a window as it stands: every child control's place, font
+// size and, for a picture label, its picture.
+Scene RecordScene(const QWidget& window);
+
+// The largest scale at which a scene of `layout` fits `space`, and never
+// below `smallest`: below that the window's smallest text would be too small
+// to read, and the window keeps to the size that scale gives.
+double FitScale(QSize layout, QSize space, double smallest);
+
+// The corner at which the scene, drawn at `scale`, stands centred in `space`.
+QPoint CentredOrigin(QSize layout, QSize space, double scale);
+
+// A place of the layout at a scale, its corners rounded to the nearest
+// pixel so that controls that touch at scale 1 touch at every scale.
+QRect ScaledPlace(const QRect& place, double scale, QPoint origin);
+
+// Puts every control of the scene at its place, font and picture size for
+// that scale, the scene's corner at `origin`.
+void DrawScene(const Scene& scene, double scale, QPoint origin);
+
+// Gives one control of the scene a new font size at scale 1, as a window
+// does when a text must shrink to fit, and draws it at the scene's scale.
+void SetScenePoints(Scene& scene, QWidget* control, double points, double scale);
+
+} // namespace kivra
