@@ -16,6 +16,7 @@
 #include "ui/startup/RightTitleWindow.h"
 #include "ui/startup/StartUp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace kivra::test {
 
@@ -44,8 +47,8 @@ int Widest(const QFont& font, int from, int to) {
 
 class Tour {
 public:
-    Tour(const StateVisitor& visit, const std::function<void(const QString&)>& failed)
-        : visit_(visit), failed_(failed) {
+    Tour(const StateVisitor& visit, const std::function<void(const QString&)>& failed, double mainWindowScale)
+        : visit_(visit), failed_(failed), mainWindowScale_(mainWindowScale) {
         services_.placeholderPictures = true;
         // The range's lower end can be any number from 1 to 98 below a hidden
         // number; the widest one shows the widest range.
@@ -92,7 +95,20 @@ private:
         startUp.ApplyLevel();
     }
 
-    MainWindow* Main(StartUp& startUp) { return startUp.CurrentMainWindow(); }
+    // The main window, at the size that draws its layout at the tour's scale.
+    MainWindow* Main(StartUp& startUp) {
+        MainWindow* main = startUp.CurrentMainWindow();
+        const QSize size = (QSizeF(800, 585) * mainWindowScale_).toSize();
+        if (main && main->size() != size) {
+            main->resize(size);
+            QCoreApplication::processEvents();
+            if (std::abs(main->Scale() - mainWindowScale_) > 0.01)
+                failed_(QStringLiteral("the main window is drawn at %1, not %2")
+                            .arg(main->Scale())
+                            .arg(mainWindowScale_));
+        }
+        return main;
+    }
 
     void Click(StartUp& startUp, const char* name) {
         MainWindow* main = Main(startUp);
@@ -222,6 +238,7 @@ private:
 
     const StateVisitor& visit_;
     const std::function<void(const QString&)>& failed_;
+    double mainWindowScale_;
     platform::FakeServices services_;
     QTemporaryDir folder_;
     int low_ = 0;
@@ -230,8 +247,9 @@ private:
 
 } // namespace
 
-void TourTheWindows(const StateVisitor& visit, const std::function<void(const QString&)>& failed) {
-    Tour(visit, failed).Run();
+void TourTheWindows(const StateVisitor& visit, const std::function<void(const QString&)>& failed,
+                    double mainWindowScale) {
+    Tour(visit, failed, mainWindowScale).Run();
 }
 
 } // namespace kivra::test

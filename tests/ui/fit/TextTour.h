@@ -25,9 +25,12 @@ inline constexpr char kFiveRoundsPrompt[] = "prompt at a round start that finds 
 inline constexpr char kEditedGameOpened[] = "edited saved game opened (range -32768 to 32767)";
 inline constexpr char kCreditShown[] = "title windows meet (credit line shown)";
 
-// Runs the whole tour in the language installed now. `failed` receives what
-// went wrong in driving the windows themselves (a control not found, a state
-// not reached), so that a tour that stops early cannot pass for a clean one.
-void TourTheWindows(const StateVisitor& visit, const std::function<void(const QString&)>& failed);
+// Runs the whole tour in the language installed now, the main window
+// resized so that its layout is drawn at `mainWindowScale`. `failed`
+// receives what went wrong in driving the windows themselves (a control not
+// found, a state not reached), so that a tour that stops early cannot pass
+// for a clean one.
+void TourTheWindows(const StateVisitor& visit, const std::function<void(const QString&)>& failed,
+                    double mainWindowScale = 1);
 
 } // namespace kivra::test

@@ -22,6 +22,8 @@
 
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace kivra::test {
@@ -70,15 +72,30 @@ struct TourResult {
     QStringList faults;
 };
 
-TourResult TourIn() {
+TourResult TourIn(double mainWindowScale = 1) {
     TourResult result;
     TourTheWindows(
         [&](const QString& state, const QWidget& window) {
             for (const TextPlace& place : ShownTexts(window, result.unknownControls))
                 result.seen.push_back({state, place, MeasureText(place)});
         },
-        [&](const QString& fault) { result.faults << fault; });
+        [&](const QString& fault) { result.faults << fault; }, mainWindowScale);
     return result;
+}
+
+// The texts the tour found cut off, but for the known cuts: one line for
+// each, however many states show it alike.
+QStringList UnknownCuts(const TourResult& tour) {
+    std::map<QString, QStringList> cutStates;
+    for (const Seen& s : tour.seen) {
+        if (s.fit.Whole() || Known(s.state, s.place.name))
+            continue;
+        cutStates[Describe(s.place, s.fit)] << s.state;
+    }
+    QStringList cuts;
+    for (const auto& [description, states] : cutStates)
+        cuts << QStringLiteral("%1; in %2 state(s), first: %3").arg(description).arg(states.size()).arg(states.front());
+    return cuts;
 }
 
 class FitTest : public testing::TestWithParam<QString> {
@@ -95,18 +112,38 @@ TEST_P(FitTest, EveryShownTextIsDrawnWholeInItsControl) {
     EXPECT_TRUE(tour.unknownControls.isEmpty())
         << "texts in controls the check cannot measure: " << tour.unknownControls.join(u' ').toStdString();
     ASSERT_FALSE(tour.seen.empty());
-    // One failure for each text cut off, however many states show it alike.
-    std::map<QString, QStringList> cutStates;
-    for (const Seen& s : tour.seen) {
-        if (s.fit.Whole() || Known(s.state, s.place.name))
-            continue;
-        const QString description = Describe(s.place, s.fit);
-        cutStates[description] << s.state;
-    }
-    for (const auto& [description, states] : cutStates)
-        ADD_FAILURE() << "[" << GetParam().toStdString() << "] " << description.toStdString() << "; in "
-                      << states.size() << " state(s), first: " << states.front().toStdString();
+    for (const QString& cut : UnknownCuts(tour))
+        ADD_FAILURE() << "[" << GetParam().toStdString() << "] " << cut.toStdString();
 }
+
+// The same at the scales the main window is drawn at as the player resizes
+// it: from its smallest through the common desktop sizes to a television's
+// full screen. Letters are hinted to whole pixels, so a text's width does not
+// grow exactly with the scale; each must still stand whole.
+class ScaledFitTest : public testing::TestWithParam<std::tuple<QString, double>> {
+protected:
+    void SetUp() override { installed = InstallFitLanguage(std::get<0>(GetParam())); }
+    void TearDown() override { InstallFitLanguage(QStringLiteral("en")); }
+    QString installed;
+};
+
+TEST_P(ScaledFitTest, EveryShownTextOfTheMainWindowIsDrawnWholeAtTheScale) {
+    const auto& [language, scale] = GetParam();
+    ASSERT_EQ(installed, language) << "the language did not install";
+    const TourResult tour = TourIn(scale);
+    EXPECT_TRUE(tour.faults.isEmpty()) << tour.faults.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(tour.seen.empty());
+    for (const QString& cut : UnknownCuts(tour))
+        ADD_FAILURE() << "[" << language.toStdString() << " at " << scale << "] " << cut.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledFitTest,
+                         testing::Combine(testing::ValuesIn(FitLanguages().toVector()),
+                                          testing::Values(0.6, 0.75, 1.25, 1.5, 2.0, 3.0)),
+                         [](const testing::TestParamInfo<std::tuple<QString, double>>& info) {
+                             return std::get<0>(info.param).toStdString() + "_" +
+                                    std::to_string(int(std::get<1>(info.param) * 100));
+                         });
 
 // Marks that may not begin a line in any language: closing punctuation,
 // Western and East Asian alike (a Chinese or Japanese line never opens with

@@ -45,6 +45,7 @@ const QRect kPrimary(1920, 300, 1280, 1024);
 struct FakeOnTheRealScreen : FakeServices {
     DesktopServices desktop;
     QRect PrimaryScreen() override { return desktop.PrimaryScreen(); }
+    QRect PrimaryWorkArea() override { return desktop.PrimaryWorkArea(); }
 };
 
 TEST(MovedPrimary, TheDesktopReportsThePrimaryMonitorWhereItStands) {
@@ -55,6 +56,8 @@ TEST(MovedPrimary, TheDesktopReportsThePrimaryMonitorWhereItStands) {
 
     DesktopServices services;
     EXPECT_EQ(services.PrimaryScreen(), kPrimary);
+    // No panel: the whole monitor is free.
+    EXPECT_EQ(services.PrimaryWorkArea(), kPrimary);
 }
 
 TEST(MovedPrimary, EveryWindowStandsAtItsPlaceCountedFromThePrimarysCorner) {

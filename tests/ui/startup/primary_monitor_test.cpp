@@ -39,6 +39,7 @@ struct PrimaryCase {
     int titleY;
     QPoint levelWindow; // the level window's top-left corner
     QPoint mainWindow;  // the main window's top-left corner
+    QSize mainSize = {800, 585};
 };
 
 void PrintTo(const PrimaryCase& c, std::ostream* os) {
@@ -87,7 +88,7 @@ TEST_P(PrimaryMonitor, EveryWindowStandsAtItsPlaceCountedFromThePrimarysCorner) 
     startUp.ApplyLevel();
     MainWindow* main = startUp.CurrentMainWindow();
     ASSERT_TRUE(main);
-    EXPECT_EQ(main->geometry(), QRect(c.mainWindow, QSize(800, 585)));
+    EXPECT_EQ(main->geometry(), QRect(c.mainWindow, c.mainSize));
 
     ClickChangeLevel(*main);
     ASSERT_TRUE(startUp.CurrentLevelWindow());
@@ -110,10 +111,19 @@ INSTANTIATE_TEST_SUITE_P(
         // Below another monitor, and one 1280 pixels wide.
         PrimaryCase{"BelowAnother", {0, 1024}, 1280, 68, 1030, 461, 637, 1254, {203, 1084}, {0, 1024}},
         // 640 pixels: the stretch is wider than the monitor, so the windows
-        // start further out on both sides, and the main window reaches past
-        // the monitor's right edge as it does past a lone screen that narrow.
-        PrimaryCase{
-            "NarrowerThan800", {1280, 200}, 640, 1028, 1990, 1421, 1597, 430, {1483, 260}, {1280, 200}}),
+        // start further out on both sides, and the main window opens drawn
+        // smaller, as wide as the monitor.
+        PrimaryCase{"NarrowerThan800",
+                    {1280, 200},
+                    640,
+                    1028,
+                    1990,
+                    1421,
+                    1597,
+                    430,
+                    {1483, 260},
+                    {1280, 200},
+                    {640, 468}}),
     [](const testing::TestParamInfo<PrimaryCase>& info) { return std::string(info.param.name); });
 
 TEST(PrimaryMonitorChange, WindowsShownStayWhereTheyStandAndTheNextOneGoesToTheNewPrimary) {
