@@ -3,6 +3,7 @@
 
 #include "ui/Scene.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QWidget>
 
@@ -11,14 +12,29 @@
 
 namespace kivra {
 
+namespace {
+
+// The room a label leaves its text: inside its border, less its indent,
+// which a text at the top left keeps from both the top and the left.
+QSize TextRoom(const QLabel& label) {
+    const int indent = std::max(0, label.indent());
+    return label.contentsRect().size() - QSize(indent, indent);
+}
+
+} // namespace
+
 Scene RecordScene(const QWidget& window) {
     Scene scene{window.size(), {}};
     for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
-        SceneControl control{child, child->geometry(), child->font().pointSizeF()};
-        if (const auto* label = qobject_cast<const QLabel*>(child))
+        SceneControl control{child, child->geometry(), child->font()};
+        if (const auto* label = qobject_cast<const QLabel*>(child)) {
             control.picture = label->pixmap();
+            control.frameWidth = label->lineWidth();
+            control.indent = label->indent();
+            control.room = TextRoom(*label);
+        }
         scene.controls.push_back(control);
     }
     return scene;
@@ -47,24 +63,45 @@ QRect ScaledPlace(const QRect& place, double scale, QPoint origin) {
 
 namespace {
 
-void DrawControl(const SceneControl& control, double scale, QPoint origin) {
-    QWidget* widget = control.control;
-    const QRect place = ScaledPlace(control.place, scale, origin);
-    widget->setGeometry(place);
-    if (control.points > 0 && widget->font().pointSizeF() != control.points * scale) {
-        QFont font = widget->font();
-        font.setPointSizeF(control.points * scale);
-        widget->setFont(font);
-    }
-    if (control.picture.isNull())
+// A line or distance of the layout at a scale, never below one pixel.
+int Pixels(int pixels, double scale) {
+    return pixels <= 0 ? pixels : std::max(1, int(std::lround(pixels * scale)));
+}
+
+// A control's text at a scale, the control already at its place: its font,
+// and a label's border and indent.
+void DrawText(const SceneControl& control, double scale) {
+    auto* label = qobject_cast<QLabel*>(control.control);
+    if (!label) {
+        control.control->setFont(FontAtScale(control.font, scale));
         return;
-    auto* label = static_cast<QLabel*>(widget);
+    }
+    label->setLineWidth(Pixels(control.frameWidth, scale));
+    label->setIndent(Pixels(control.indent, scale));
+    // A border and an indent never grow thinner than a pixel, so in a small
+    // window they take a little more of a label's room than the scale
+    // says; the text grows with the room it keeps.
+    double textScale = scale;
+    const QSize room = TextRoom(*label);
+    if (scale != 1 && control.room.width() > 0 && control.room.height() > 0)
+        textScale = std::min({scale, double(room.width()) / control.room.width(),
+                              double(room.height()) / control.room.height()});
+    label->setFont(FontAtScale(control.font, textScale));
+}
+
+void DrawControl(const SceneControl& control, double scale, QPoint origin) {
+    const QRect place = ScaledPlace(control.place, scale, origin);
+    control.control->setGeometry(place);
+    DrawText(control, scale);
+    auto* label = qobject_cast<QLabel*>(control.control);
+    if (!label || control.picture.isNull())
+        return;
     if (scale == 1) {
         label->setPixmap(control.picture);
         return;
     }
     // Drawn from the sharpest picture there is, for the screen's own pixels.
-    const qreal ratio = widget->devicePixelRatioF();
+    const qreal ratio = label->devicePixelRatioF();
     QPixmap scaled = control.picture.scaled(place.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(ratio);
     label->setPixmap(scaled);
@@ -81,12 +118,36 @@ void SetScenePoints(Scene& scene, QWidget* control, double points, double scale)
     for (SceneControl& recorded : scene.controls) {
         if (recorded.control != control)
             continue;
-        recorded.points = points;
-        QFont font = control->font();
-        font.setPointSizeF(points * scale);
-        control->setFont(font);
+        recorded.font.setPointSizeF(points);
+        DrawText(recorded, scale);
         return;
     }
+}
+
+QFont FontAtScale(const QFont& font, double scale) {
+    if (scale == 1)
+        return font;
+    // Capitals, small letters with their ascenders and descenders, and
+    // digits: what the layout's texts are made of in every script drawn
+    // with Latin-sized letters; a script's own face grows alike.
+    static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789");
+    const QFontMetricsF atOne(font);
+    const double height = atOne.height() * scale;
+    const double width = atOne.horizontalAdvance(sample) * scale;
+    QFont scaled = font;
+    // Unhinted, the letters keep their shapes' proportions at every size;
+    // hinting would fit them to whole pixels differently at each size, a
+    // pixel taller or wider here and there than the scale allows.
+    scaled.setHintingPreference(QFont::PreferNoHinting);
+    double points = font.pointSizeF() * scale;
+    // Each step a hundredth smaller; a few steps reach any font's rounding.
+    for (int step = 0; step < 30; ++step, points *= 0.99) {
+        scaled.setPointSizeF(points);
+        const QFontMetricsF metrics(scaled);
+        if (metrics.height() <= height && metrics.horizontalAdvance(sample) <= width)
+            break;
+    }
+    return scaled;
 }
 
 } // namespace kivra

@@ -10,6 +10,7 @@
 // the same at every size, only larger or smaller. At scale 1 and the
 // layout's own size every control stands exactly where the layout put it.
 
+#include <QFont>
 #include <QPixmap>
 #include <QPoint>
 #include <QRect>
@@ -25,8 +26,11 @@ namespace kivra {
 // One control as the layout made it, at scale 1.
 struct SceneControl {
     QWidget* control;
-    QRect place;          // in the window, mirrored where the window runs right to left
-    double points;        // its font's size
+    QRect place; // in the window, mirrored where the window runs right to left
+    QFont font;
+    int frameWidth = 0;   // a label's border
+    int indent = -1;      // a label's text's distance from its border; -1: Qt's own
+    QSize room = {};      // what a label leaves its text inside its border and indent
     QPixmap picture = {}; // a picture control's picture, drawn larger or smaller with it
 };
 
@@ -58,5 +62,13 @@ void DrawScene(const Scene& scene, double scale, QPoint origin);
 // Gives one control of the scene a new font size at scale 1, as a window
 // does when a text must shrink to fit, and draws it at the scene's scale.
 void SetScenePoints(Scene& scene, QWidget* control, double points, double scale);
+
+// A font of the layout at a scale. Letters are drawn to whole pixels, so a
+// font at exactly `scale` times its size may come out a little taller or
+// wider than `scale` times its drawing at scale 1, and a text that just fits
+// its box at scale 1 would be cut off. The size is therefore the largest,
+// up to `scale` times, whose lines and letters are no taller and no wider
+// than that.
+QFont FontAtScale(const QFont& font, double scale);
 
 } // namespace kivra

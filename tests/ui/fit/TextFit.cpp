@@ -158,8 +158,9 @@ std::vector<TextPlace> ShownTexts(const QWidget& window, QStringList& unknown) {
     return shown;
 }
 
-bool TextFit::Whole() const {
-    return lostInk < kLostInkTolerance && width <= room;
+bool TextFit::Whole(double scale) const {
+    const double larger = std::max(1.0, scale);
+    return lostInk < kLostInkTolerance * larger * larger && width <= room;
 }
 
 namespace {

@@ -49,8 +49,10 @@ struct TextFit {
     std::vector<int> lineStarts; // where in the text each line begins
     // No ink lost, and the lines no wider than the rectangle: a line laid
     // out wider makes Qt clip at the rectangle and leaves the glyphs touching
-    // the control's edge, even where their ink happens to fit.
-    bool Whole() const;
+    // the control's edge, even where their ink happens to fit. In a window
+    // drawn larger than its layout by `scale`, the sliver tolerated below is
+    // as much larger each way: the same sliver of the same letter.
+    bool Whole(double scale = 1) const;
 };
 
 // Less than this much lost ink is the anti-aliased fringe of a glyph that

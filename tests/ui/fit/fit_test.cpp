@@ -85,10 +85,10 @@ TourResult TourIn(double mainWindowScale = 1) {
 
 // The texts the tour found cut off, but for the known cuts: one line for
 // each, however many states show it alike.
-QStringList UnknownCuts(const TourResult& tour) {
+QStringList UnknownCuts(const TourResult& tour, double scale = 1) {
     std::map<QString, QStringList> cutStates;
     for (const Seen& s : tour.seen) {
-        if (s.fit.Whole() || Known(s.state, s.place.name))
+        if (s.fit.Whole(scale) || Known(s.state, s.place.name))
             continue;
         cutStates[Describe(s.place, s.fit)] << s.state;
     }
@@ -133,7 +133,7 @@ TEST_P(ScaledFitTest, EveryShownTextOfTheMainWindowIsDrawnWholeAtTheScale) {
     const TourResult tour = TourIn(scale);
     EXPECT_TRUE(tour.faults.isEmpty()) << tour.faults.join(QLatin1Char('\n')).toStdString();
     ASSERT_FALSE(tour.seen.empty());
-    for (const QString& cut : UnknownCuts(tour))
+    for (const QString& cut : UnknownCuts(tour, scale))
         ADD_FAILURE() << "[" << language.toStdString() << " at " << scale << "] " << cut.toStdString();
 }
 

@@ -11,6 +11,7 @@
 #include "assets/LayoutPictures.h"
 #include "ui/Twips.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 
@@ -36,6 +37,14 @@ std::map<QString, Placed> Places(const QWidget& window) {
     return places;
 }
 
+// A font of the layout at a scale: never larger than that many times its
+// size, and smaller by no more than the rounding of letters and borders to
+// whole pixels asks.
+void ExpectScaledPoints(double points, double atOne, double scale) {
+    EXPECT_LE(points, atOne * scale + 1e-9);
+    EXPECT_GE(points, atOne * scale * 0.85);
+}
+
 void ResizeTo(QWidget& window, QSize size) {
     window.resize(size);
     QCoreApplication::processEvents();
@@ -48,8 +57,9 @@ struct SizeCase {
 };
 
 // Every control stands where the layout puts it, multiplied by the scale
-// and moved to the centred corner, with its font multiplied alike; within a
-// pixel, as each edge is rounded on its own.
+// and moved to the centred corner, within a pixel, as each edge is rounded on
+// its own; its font grows alike, but for the little that keeps a text from
+// outgrowing its box (see FontAtScale).
 TEST_F(ResizeTest, EveryControlAndFontScalesAlikeAndTheSceneStandsCentred) {
     const std::map<QString, Placed> atOne = Places(*window);
     const SizeCase cases[] = {
@@ -73,22 +83,27 @@ TEST_F(ResizeTest, EveryControlAndFontScalesAlikeAndTheSceneStandsCentred) {
             EXPECT_NEAR(placed.place.top(), origin.y() + before.place.top() * c.scale, 1);
             EXPECT_NEAR(placed.place.width(), before.place.width() * c.scale, 1.5);
             EXPECT_NEAR(placed.place.height(), before.place.height() * c.scale, 1.5);
-            EXPECT_DOUBLE_EQ(placed.points, before.points * c.scale);
+            ExpectScaledPoints(placed.points, before.points, c.scale);
         }
     }
 }
 
-// Back at the layout's size the window is pixel for pixel what it was, the
-// picture button's picture, borders and pictures included.
-TEST_F(ResizeTest, BackAtItsOwnSizeTheWindowIsPixelForPixelWhatItWas) {
+// Back at the layout's size the window is what it was: from a larger size
+// pixel for pixel, the picture button's picture, borders and pictures
+// included; from a smaller one every control at its place in its font (the
+// font engine may then smooth the tall title's edges a shade differently).
+TEST_F(ResizeTest, BackAtItsOwnSizeTheWindowIsWhatItWas) {
     // Once the window is active, its focused button shows the focus.
     QCoreApplication::processEvents();
     const QImage before = window->grab().toImage();
     const std::map<QString, Placed> places = Places(*window);
-    for (const QSize size : {QSize(1600, 1170), QSize(517, 400), QSize(800, 585)})
+    for (const QSize size : {QSize(1600, 1170), QSize(1200, 878), QSize(800, 585)})
         ResizeTo(*window, size);
     EXPECT_EQ(Places(*window), places);
     EXPECT_TRUE(window->grab().toImage() == before);
+    for (const QSize size : {QSize(517, 400), QSize(800, 585)})
+        ResizeTo(*window, size);
+    EXPECT_EQ(Places(*window), places);
 }
 
 // Larger, the pictures are drawn for the size they are shown at, not left at
@@ -117,8 +132,8 @@ TEST_F(ResizeTest, AResizeKeepsEveryDisplayTheBalloonTheFacesAndTheFocus) {
     ResizeTo(*window, QSize(1500, 900));
     Screen after = Look();
     // The two texts whose size the prompt sets grow with the scene.
-    EXPECT_DOUBLE_EQ(after.saysPoints, before.saysPoints * window->Scale());
-    EXPECT_DOUBLE_EQ(after.entryPoints, before.entryPoints * window->Scale());
+    ExpectScaledPoints(after.saysPoints, before.saysPoints, window->Scale());
+    ExpectScaledPoints(after.entryPoints, before.entryPoints, window->Scale());
     after.saysPoints = before.saysPoints;
     after.entryPoints = before.entryPoints;
     EXPECT_EQ(after, before);
@@ -132,8 +147,8 @@ TEST_F(ResizeTest, TextsShrunkByThePromptFollowTheScale) {
     game.rounds = 4;
     Submit(40);
     ASSERT_TRUE(ui.yes->isVisible());
-    EXPECT_DOUBLE_EQ(ui.hostSays->font().pointSizeF(), 2 * MainWindow::kPromptQuestionPoints);
-    EXPECT_DOUBLE_EQ(ui.entryDisplay->font().pointSizeF(), 2 * MainWindow::kPromptScorePoints);
+    ExpectScaledPoints(ui.hostSays->font().pointSizeF(), MainWindow::kPromptQuestionPoints, 2);
+    ExpectScaledPoints(ui.entryDisplay->font().pointSizeF(), MainWindow::kPromptScorePoints, 2);
     ResizeTo(*window, QSize(800, 585));
     EXPECT_DOUBLE_EQ(ui.hostSays->font().pointSizeF(), MainWindow::kPromptQuestionPoints);
 }
@@ -211,6 +226,27 @@ TEST(ResizeAtStartTest, TheWindowOpensWholeBetweenThePanels) {
         MainWindow window(game, services, [] {});
         EXPECT_EQ(window.geometry(), c.expected) << c.free.width() << " x " << c.free.height();
         EXPECT_NEAR(window.Scale(), c.scale, 1e-9);
+    }
+}
+
+// A font at a scale is drawn no taller and no wider than its drawing at
+// scale 1 times the scale, so that a text that fits its box at scale 1 fits
+// the box grown or shrunk alike; and no more than a little smaller.
+TEST(FontAtScaleTest, LettersGrowNoFasterThanTheScale) {
+    const QString sample = QStringLiteral("Invalid Number 0123456789 KIVRA? DEL");
+    for (const FontLook& look : {kCommandFont, kEndOfGameFont, kKeyFont, kChancesCaptionFont, kChancesDisplayFont,
+                                 kRangeDisplayFont, kTallTitleFont, kBalloonFont, kBalloonPromptFont}) {
+        const QFont atOne = LayoutFont(look);
+        const QFontMetricsF one(atOne);
+        for (const double scale : {0.6, 0.75, 1.25, 1.5, 2.0, 3.0}) {
+            SCOPED_TRACE(testing::Message() << look.family << " " << look.points << " pt at " << scale);
+            const QFont font = FontAtScale(atOne, scale);
+            const QFontMetricsF metrics(font);
+            EXPECT_LE(metrics.height(), one.height() * scale + 1e-6);
+            EXPECT_LE(metrics.horizontalAdvance(sample), one.horizontalAdvance(sample) * scale * 1.01);
+            ExpectScaledPoints(font.pointSizeF(), atOne.pointSizeF(), scale);
+        }
+        EXPECT_EQ(FontAtScale(atOne, 1), atOne);
     }
 }
 
