@@ -23,6 +23,12 @@ class QWidget;
 
 namespace kivra {
 
+// The smallest scale a window is drawn at: the windows' smallest texts, the
+// end-of-game buttons' and the level window's 12-point captions, come out
+// at 7.2 points, about 10 pixels on a screen of 96 dots an inch, the
+// smallest size at which their capitals stay apart and readable.
+inline constexpr double kSmallestScale = 0.6;
+
 // One control as the layout made it, at scale 1.
 struct SceneControl {
     QWidget* control;

@@ -51,12 +51,6 @@ public:
     static constexpr double kHostPointsAfterYes = kBalloonAfterYesFont.points;
     static constexpr double kEntryPointsAfterYes = kEntryDisplayFont.points;
 
-    // The smallest scale the window is drawn at, and so its smallest size:
-    // the end-of-game buttons' 12-point captions, the window's smallest text,
-    // come out at 7.2 points, about 10 pixels on a screen of 96 dots an inch,
-    // the smallest size at which their capitals stay apart and readable.
-    static constexpr double kSmallestScale = 0.6;
-
     // The scale the window's layout is drawn at now: 1 at the layout's own
     // size, and the largest that fits once the player resizes the window.
     double Scale() const { return scale_; }

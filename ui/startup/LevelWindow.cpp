@@ -5,6 +5,7 @@
 
 #include "assets/LayoutPictures.h"
 #include "ui/Look.h"
+#include "ui/Scene.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
+
+#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -122,6 +125,23 @@ LevelWindow::LevelWindow(platform::Services& services, std::function<void()> app
     setTabOrder(levelOptions_[0], levelOptions_[1]);
     setTabOrder(levelOptions_[1], levelOptions_[2]);
     setTabOrder(levelOptions_[2], okButton_);
+    FitToWorkArea(services.PrimaryWorkArea());
+}
+
+void LevelWindow::FitToWorkArea(const QRect& free) {
+    if (free.contains(geometry()))
+        return;
+    // Moved as little as it takes to stand whole between the panels, and
+    // drawn smaller where it cannot stand whole at its own size.
+    const double scale = std::min(1.0, FitScale(size(), free.size(), kSmallestScale));
+    const Scene scene = RecordScene(*this);
+    const QSize scaled = (QSizeF(size()) * scale).toSize();
+    const int left = std::clamp(x(), free.left(), std::max(free.left(), free.right() + 1 - scaled.width()));
+    const int top = std::clamp(y(), free.top(), std::max(free.top(), free.bottom() + 1 - scaled.height()));
+    setFixedSize(scaled);
+    move(left, top);
+    if (scale < 1)
+        DrawScene(scene, scale, QPoint(0, 0));
 }
 
 void LevelWindow::MakeLogo(platform::Services& services) {

@@ -51,6 +51,10 @@ private:
     void MakeLogo(platform::Services& services);
     QRadioButton* MakeOption(const ButtonLayout& row);
     void MakeOkButton(std::function<void()> applyLevel);
+    // Where the window's place is not wholly in the part of the primary
+    // monitor that the panels leave free, moves it in, drawn smaller if it
+    // must be.
+    void FitToWorkArea(const QRect& free);
 
     QLabel* logo_;
     QLabel* heading_;

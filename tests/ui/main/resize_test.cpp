@@ -215,7 +215,7 @@ TEST(ResizeAtStartTest, TheWindowOpensWholeBetweenThePanels) {
         {{0, 32, 1024, 568}, {0, 32, 777, 568}, 568.0 / 585},
         {{0, 32, 1366, 736}, {0, 32, 800, 585}, 1},
         {{0, 0, 800, 600}, {0, 0, 800, 585}, 1},
-        {{0, 0, 360, 300}, {0, 0, 480, 351}, MainWindow::kSmallestScale},
+        {{0, 0, 360, 300}, {0, 0, 480, 351}, kSmallestScale},
     };
     for (const auto& c : cases) {
         platform::FakeServices services;

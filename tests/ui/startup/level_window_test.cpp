@@ -313,5 +313,34 @@ TEST_F(LevelWindowTest, AScreenReaderHearsTheWindowEachLevelWithItsChancesAndOk)
     EXPECT_EQ(window->ChancesLabel(2)->text(), " 8 chances");
 }
 
+// Where the panels leave the level window's place free it stands there as
+// always; where they cover part of it, it moves in as little as it takes;
+// where the free area is smaller than the window, it is drawn smaller, every
+// control and text with it.
+TEST(LevelWindowFit, TheWindowStandsWholeInThePartThePanelsLeaveFree) {
+    const struct {
+        QRect free;
+        QRect expected;
+    } cases[] = {
+        {{0, 40, 1280, 984}, {203, 60, 328, 260}},
+        {{0, 64, 1024, 536}, {203, 64, 328, 260}},
+        {{0, 0, 400, 600}, {72, 60, 328, 260}},
+        {{0, 24, 300, 200}, {48, 24, 252, 200}},
+    };
+    for (const auto& c : cases) {
+        FakeServices fake;
+        fake.placeholderPictures = true;
+        fake.workArea = c.free;
+        LevelWindow window(fake, [] {});
+        SCOPED_TRACE(testing::Message() << c.free.width() << " x " << c.free.height() << " at " << c.free.top());
+        EXPECT_EQ(window.geometry(), c.expected);
+        EXPECT_TRUE(c.free.contains(window.geometry()));
+        // Every control inside the window, and the OK button grown smaller with it.
+        for (const QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            EXPECT_TRUE(window.rect().contains(child->geometry())) << child->objectName().toStdString();
+        EXPECT_NEAR(window.OkButton()->height(), 33.0 * c.expected.height() / 260, 1);
+    }
+}
+
 } // namespace
 } // namespace kivra
