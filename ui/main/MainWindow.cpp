@@ -16,6 +16,7 @@
 #include "ui/Look.h"
 #include "ui/main/DisplayTexts.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -196,8 +197,16 @@ Qt::Edges MainWindow::EdgesAt(QPoint point) const {
 
 bool MainWindow::DragWindow(QEvent* event) {
     if (event->type() == QEvent::MouseMove) {
-        // The pointer shows which way a press would pull the window.
         const auto* mouse = static_cast<QMouseEvent*>(event);
+        // The window moves once the pressed pointer is dragged, not on the
+        // press itself: a double click must reach the window whole.
+        if (moveFrom_ && (mouse->buttons() & Qt::LeftButton)) {
+            if ((mouse->position().toPoint() - *moveFrom_).manhattanLength() < QApplication::startDragDistance())
+                return false;
+            moveFrom_.reset();
+            return services_.MoveOrResizeWindow(this, {});
+        }
+        // The pointer shows which way a press would pull the window.
         if (mouse->buttons() != Qt::NoButton)
             return false;
         const Qt::Edges edges = EdgesAt(mouse->position().toPoint());
@@ -213,6 +222,10 @@ bool MainWindow::DragWindow(QEvent* event) {
             unsetCursor();
         return false;
     }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        moveFrom_.reset();
+        return false;
+    }
     if (event->type() == QEvent::MouseButtonDblClick) {
         // As on a title bar: a double click maximizes and gives back.
         if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton || isFullScreen())
@@ -225,7 +238,11 @@ bool MainWindow::DragWindow(QEvent* event) {
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton || isFullScreen())
         return false;
-    return services_.MoveOrResizeWindow(this, EdgesAt(mouse->position().toPoint()));
+    const Qt::Edges edges = EdgesAt(mouse->position().toPoint());
+    if (edges)
+        return services_.MoveOrResizeWindow(this, edges);
+    moveFrom_ = mouse->position().toPoint();
+    return true;
 }
 
 CurrentTime MainWindow::Clock() {

@@ -142,6 +142,9 @@ private:
     // Every control as the layout made it, drawn at `scale_`.
     Scene scene_;
     double scale_ = 1;
+    // Where the player pressed the background, until the pointer moves
+    // away far enough to move the window.
+    std::optional<QPoint> moveFrom_;
     // The picture button's pictures, up and held down, at that scale when it
     // is not 1.
     struct SubmitPictures {

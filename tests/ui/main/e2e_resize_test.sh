@@ -144,10 +144,11 @@ wait_for 10 pixels_differ_from "$balloon_rect" "$before" || fail "the guess was 
 echo "a guess was answered at $(place)"
 shot answered
 
-# The background (below the keypad, left of the picture button) moves the window.
+# The background (below the keypad, left of the picture button), once dragged
+# past the few pixels that tell a drag from a click, moves the window.
 read -r bx by <<<"$(at 4700 8400)"
-xdotool mousemove "$bx" "$by" mousedown 1 sleep 0.3 mousemove $((bx + 40)) "$by" sleep 0.3 \
-    mousemove $((bx + 100)) "$by" sleep 0.3 mouseup 1
+xdotool mousemove "$bx" "$by" mousedown 1 sleep 0.3 mousemove $((bx + 12)) "$by" sleep 0.3 \
+    mousemove $((bx + 112)) "$by" sleep 0.3 mouseup 1
 moved() {
     main_window_found && [ "$X" -ge 90 ] && [ "$Y" -eq 32 ] && [ "${WIDTH}x${HEIGHT}" = 777x568 ]
 }

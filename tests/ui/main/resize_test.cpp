@@ -174,33 +174,65 @@ TEST_F(ResizeTest, F11AndEscapeTakeTheWindowInAndOutOfFullScreen) {
     EXPECT_EQ(ui.entryDisplay->text(), QString());
 }
 
-// A press on the background moves the window; near its border, the border
-// the press is on follows the pointer; a press on a button only presses it.
-TEST_F(ResizeTest, ThePressedBackgroundMovesTheWindowAndItsBorderResizesIt) {
+// Sends the window a mouse event at a point, as the pointer gives it.
+void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+// Near its border, the border pressed follows the pointer at once. The
+// background moves the window once the pressed pointer is dragged, so that
+// a click or a double click there moves nothing; a press on a button only
+// presses it.
+TEST_F(ResizeTest, TheDraggedBackgroundMovesTheWindowAndItsBorderResizesIt) {
     const struct {
         QPoint at;
         Qt::Edges edges;
-    } presses[] = {
-        {{300, 560}, {}},
+    } borders[] = {
         {{796, 580}, Qt::RightEdge | Qt::BottomEdge},
         {{2, 560}, Qt::LeftEdge},
         {{400, 1}, Qt::TopEdge},
     };
-    for (const auto& press : presses) {
+    for (const auto& press : borders) {
         services.windowSystemRequests.clear();
-        QTest::mousePress(window.get(), Qt::LeftButton, {}, press.at);
-        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, press.at);
+        Mouse(*window, QEvent::MouseButtonPress, press.at, Qt::LeftButton);
+        Mouse(*window, QEvent::MouseButtonRelease, press.at, Qt::NoButton);
         EXPECT_EQ(services.windowSystemRequests, std::vector<Qt::Edges>{press.edges})
             << press.at.x() << ", " << press.at.y();
     }
-    // A label passes the press on to the window.
+
     services.windowSystemRequests.clear();
-    QTest::mousePress(Label("Label7"), Qt::LeftButton, {}, QPoint(5, 5));
+    Mouse(*window, QEvent::MouseButtonPress, {300, 560}, Qt::LeftButton);
+    Mouse(*window, QEvent::MouseButtonRelease, {300, 560}, Qt::NoButton);
+    EXPECT_TRUE(services.windowSystemRequests.empty());
+    Mouse(*window, QEvent::MouseButtonPress, {300, 560}, Qt::LeftButton);
+    Mouse(*window, QEvent::MouseMove, {301, 560}, Qt::LeftButton);
+    EXPECT_TRUE(services.windowSystemRequests.empty());
+    Mouse(*window, QEvent::MouseMove, {330, 560}, Qt::LeftButton);
     EXPECT_EQ(services.windowSystemRequests, std::vector<Qt::Edges>{Qt::Edges{}});
+    Mouse(*window, QEvent::MouseButtonRelease, {330, 560}, Qt::NoButton);
+
+    // A label passes what it does not use on to the window.
+    services.windowSystemRequests.clear();
+    QLabel* caption = Label("Label7");
+    Mouse(*caption, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    Mouse(*caption, QEvent::MouseMove, {40, 5}, Qt::LeftButton);
+    EXPECT_EQ(services.windowSystemRequests, std::vector<Qt::Edges>{Qt::Edges{}});
+    Mouse(*caption, QEvent::MouseButtonRelease, {40, 5}, Qt::NoButton);
+
     services.windowSystemRequests.clear();
     Click("Cmd5");
     EXPECT_TRUE(services.windowSystemRequests.empty());
     EXPECT_EQ(ui.entryDisplay->text(), QStringLiteral("5"));
+}
+
+// A double click on the background maximizes the window and gives it back,
+// as on a title bar.
+TEST_F(ResizeTest, ADoubleClickOnTheBackgroundMaximizesAndGivesBack) {
+    Mouse(*window, QEvent::MouseButtonDblClick, {300, 560}, Qt::LeftButton);
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    Mouse(*window, QEvent::MouseButtonDblClick, {300, 560}, Qt::LeftButton);
+    EXPECT_FALSE(window->windowState() & Qt::WindowMaximized);
 }
 
 // Where the panels leave less than the layout's size, the window opens at
