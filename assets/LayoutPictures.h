@@ -15,4 +15,11 @@ inline constexpr char kSubmitPressedPicture[] = ":/kivra/cmdg_pressed.bmp";
 inline constexpr char kBalloonPicture[] = ":/kivra/balloon.svg";
 inline constexpr char kLevelLogoPicture[] = ":/kivra/logo.bmp";
 
+// The drawings the host's and the faces' pictures (boss2.bmp, smile.ico and
+// sad.ico in the data folder) are made from, for drawing them at another
+// size than their own.
+inline constexpr char kHostDrawing[] = ":/kivra/drawings/boss2.svg";
+inline constexpr char kSmileDrawing[] = ":/kivra/drawings/smile.svg";
+inline constexpr char kSadDrawing[] = ":/kivra/drawings/sad.svg";
+
 } // namespace kivra

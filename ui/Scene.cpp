@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QWidget>
 
 #include <algorithm>
@@ -100,9 +102,18 @@ void DrawControl(const SceneControl& control, double scale, QPoint origin) {
         label->setPixmap(control.picture);
         return;
     }
-    // Drawn from the sharpest picture there is, for the screen's own pixels.
+    // Drawn for the screen's own pixels, from the drawing where there is one.
     const qreal ratio = label->devicePixelRatioF();
-    QPixmap scaled = control.picture.scaled(place.size() * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSize pixels = place.size() * ratio;
+    QPixmap scaled;
+    if (QSvgRenderer drawing(control.drawing); !control.drawing.isEmpty() && drawing.isValid()) {
+        scaled = QPixmap(pixels);
+        scaled.fill(Qt::transparent);
+        QPainter painter(&scaled);
+        drawing.render(&painter);
+    } else {
+        scaled = control.picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     scaled.setDevicePixelRatio(ratio);
     label->setPixmap(scaled);
 }
@@ -122,6 +133,12 @@ void SetScenePoints(Scene& scene, QWidget* control, double points, double scale)
         DrawText(recorded, scale);
         return;
     }
+}
+
+void SetSceneDrawing(Scene& scene, QWidget* picture, const QString& drawing) {
+    for (SceneControl& recorded : scene.controls)
+        if (recorded.control == picture)
+            recorded.drawing = drawing;
 }
 
 QFont FontAtScale(const QFont& font, double scale) {

@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <vector>
 
@@ -38,6 +39,7 @@ struct SceneControl {
     int indent = -1;      // a label's text's distance from its border; -1: Qt's own
     QSize room = {};      // what a label leaves its text inside its border and indent
     QPixmap picture = {}; // a picture control's picture, drawn larger or smaller with it
+    QString drawing = {}; // the vector drawing the picture is made from, if there is one
 };
 
 struct Scene {
@@ -68,6 +70,10 @@ void DrawScene(const Scene& scene, double scale, QPoint origin);
 // Gives one control of the scene a new font size at scale 1, as a window
 // does when a text must shrink to fit, and draws it at the scene's scale.
 void SetScenePoints(Scene& scene, QWidget* control, double points, double scale);
+
+// Has a picture of the scene drawn from the vector drawing it is made from
+// at any scale but 1, sharp at every size, rather than from its pixels.
+void SetSceneDrawing(Scene& scene, QWidget* picture, const QString& drawing);
 
 // A font of the layout at a scale. Letters are drawn to whole pixels, so a
 // font at exactly `scale` times its size may come out a little taller or

@@ -8,6 +8,7 @@
 
 #include "ui/Counted.h"
 
+#include "assets/LayoutPictures.h"
 #include "game/Entry.h"
 #include "game/Round.h"
 #include "platform/Services.h"
@@ -73,6 +74,12 @@ MainWindow::MainWindow(GameState& game, platform::Services& services, std::funct
     // The layout as it now stands, pictures in place, is the scene that
     // every size of the window draws.
     scene_ = RecordScene(*this);
+    // Only pictures that loaded are drawn again from their drawings: a
+    // missing file stays missing at every size.
+    for (const auto& [picture, drawing] : {std::pair{host_, kHostDrawing}, std::pair{happyFace_, kSmileDrawing},
+                                           std::pair{sadFace_, kSadDrawing}})
+        if (!picture->pixmap().isNull())
+            SetSceneDrawing(scene_, picture, QString::fromLatin1(drawing));
     FitToWorkArea();
 }
 

@@ -123,6 +123,22 @@ TEST_F(ResizeTest, PicturesGrowWithTheirControlsAndTheWindowsBlueFillsTheSides) 
     EXPECT_FALSE(ui.submit->icon().isNull());
 }
 
+// A picture whose file is missing is not drawn from its drawing at another
+// size either: the player was told it is missing, and it stays so.
+TEST(ResizeMissingPictureTest, AMissingPictureStaysMissingAtEverySize) {
+    platform::FakeServices services;
+    services.failingPictures.insert(QStringLiteral("boss2.bmp"));
+    GameState game;
+    SetLevel(game, 1);
+    MainWindow window(game, services, [] {});
+    window.resize(1600, 1170);
+    QCoreApplication::processEvents();
+    auto* host = window.findChild<QLabel*>(QStringLiteral("ass"));
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->pixmap().isNull());
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("Image3"))->pixmap().isNull());
+}
+
 // A resize changes nothing of the game on show, nor where the keyboard is.
 TEST_F(ResizeTest, AResizeKeepsEveryDisplayTheBalloonTheFacesAndTheFocus) {
     Submit(25);
