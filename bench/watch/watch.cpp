@@ -112,6 +112,7 @@ struct Options {
     int clicks = 3;
     int idleMs = 5000;
     bool play = false;
+    bool resize = false;
     bool trace = false;
     const char* log = "/dev/null"; // the program's own output
     char** program = nullptr;
@@ -155,7 +156,22 @@ struct Watch {
     std::vector<CpuSample> cpu;
     double lastCpuSample = -1e9;
     Options options;
+    // The game draws its layout at the largest scale that fits its window,
+    // centred; the floor keeps its controls where they are.
+    bool scalesItsLayout = false;
 };
+
+// Where a control of the layout stands in a window of the given size.
+Rect InWindow(const Watch& w, const TopWindow& window, const Rect& control) {
+    if (!w.scalesItsLayout)
+        return control;
+    const double scale = std::min(double(window.place.w) / kMainWindow.w, double(window.place.h) / kMainWindow.h);
+    const int x = (window.place.w - int(std::lround(kMainWindow.w * scale))) / 2;
+    const int y = (window.place.h - int(std::lround(kMainWindow.h * scale))) / 2;
+    const auto at = [scale](int pixels) { return int(std::lround(pixels * scale)); };
+    return Rect{x + at(control.x), y + at(control.y), at(control.x + control.w) - at(control.x),
+                at(control.y + control.h) - at(control.y)};
+}
 
 double Since(const Watch& w) {
     return NowMs() - w.start;
@@ -334,7 +350,8 @@ void Print(const char* name, double value) {
     std::fflush(stdout);
 }
 
-void Click(Watch& w, const TopWindow& window, const Rect& button, double* releasedAt = nullptr) {
+void Click(Watch& w, const TopWindow& window, const Rect& layoutButton, double* releasedAt = nullptr) {
+    const Rect button = InWindow(w, window, layoutButton);
     const int x = window.place.x + button.x + button.w / 2;
     const int y = window.place.y + button.y + button.h / 2;
     XTestFakeMotionEvent(w.dpy, -1, x, y, CurrentTime);
@@ -366,7 +383,7 @@ double TimeAnswer(Watch& w, const TopWindow& window) {
     double answeredAt = -1;
     auto answered = [&] {
         for (std::size_t i = seen; i < w.damages.size(); ++i)
-            if (w.damages[i].id == window.id && w.damages[i].area.Meets(kBalloonText) &&
+            if (w.damages[i].id == window.id && w.damages[i].area.Meets(InWindow(w, window, kBalloonText)) &&
                 w.damages[i].at >= released) {
                 answeredAt = w.damages[i].at;
                 return true;
@@ -458,6 +475,41 @@ double LongestMapToDrawn(const Watch& w) {
     return longest;
 }
 
+// Drags the main window's size from its own to the whole screen's in equal
+// steps, as a player pulling its corner does, the window at the screen's
+// corner. Each step's time runs from the request to the first drawing that
+// reaches the window's new far corner: the window drawn whole at its new
+// size.
+void MeasureResize(Watch& w, TopWindow& main) {
+    const int screenW = DisplayWidth(w.dpy, DefaultScreen(w.dpy));
+    const int screenH = DisplayHeight(w.dpy, DefaultScreen(w.dpy));
+    constexpr int kSteps = 12;
+    for (int step = 1; step <= kSteps; ++step) {
+        const int width = kMainWindow.w + (screenW - kMainWindow.w) * step / kSteps;
+        const int height = kMainWindow.h + (screenH - kMainWindow.h) * step / kSteps;
+        const std::size_t seen = w.damages.size();
+        const double asked = Since(w);
+        XMoveResizeWindow(w.dpy, main.id, 0, 0, unsigned(width), unsigned(height));
+        XFlush(w.dpy);
+        double drawnAt = -1;
+        auto drawn = [&] {
+            for (std::size_t i = seen; i < w.damages.size(); ++i) {
+                const Rect& a = w.damages[i].area;
+                if (w.damages[i].id == main.id && a.x + a.w >= width && a.y + a.h >= height) {
+                    drawnAt = w.damages[i].at;
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!Pump(w, Since(w) + 3000, drawn))
+            Fail(w, "the window was not drawn at its new size within 3 s");
+        std::printf("resize_ms %.2f\n", drawnAt - asked);
+        Settle(w, 100, 1000);
+    }
+    std::fflush(stdout);
+}
+
 void RunFloor(Watch& w) {
     char what[64];
     std::snprintf(what, sizeof what, "no window of %d x %d within 20 s", kMainWindow.w, kMainWindow.h);
@@ -466,6 +518,11 @@ void RunFloor(Watch& w) {
     Print("first_drawn_ms", main->firstDrawnAt);
     Sleep(w, 1500);
     Print("rss_kb", double(StatusKb(w.pid, "VmRSS")));
+    if (w.options.resize) {
+        MeasureResize(w, *main);
+        MeasureAnswers(w, *main, false);
+        return;
+    }
     MeasureAnswers(w, *main, false);
     MeasureIdle(w);
     Print("map_to_drawn_ms", LongestMapToDrawn(w));
@@ -530,6 +587,11 @@ void RunGame(Watch& w) {
     Sleep(w, 1000);
     Print("rss_kb", double(StatusKb(w.pid, "VmRSS")));
 
+    if (w.options.resize) {
+        MeasureResize(w, *main);
+        MeasureAnswers(w, *main, true);
+        return;
+    }
     MeasureAnswers(w, *main, true);
     MeasureIdle(w);
 
@@ -590,6 +652,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.idleMs = std::atoi(argv[++i]);
         else if (arg == "--play")
             o.play = true;
+        else if (arg == "--resize")
+            o.resize = true;
         else if (arg == "--trace")
             o.trace = true;
         else if (arg == "--log" && hasValue)
@@ -606,7 +670,7 @@ int main(int argc, char** argv) {
     Watch w;
     if (!ParseOptions(argc, argv, w.options)) {
         std::fprintf(stderr,
-                     "usage: %s --mode game|floor [--clicks N] [--idle-ms MS] [--play] [--trace] [--log "
+                     "usage: %s --mode game|floor [--clicks N] [--idle-ms MS] [--play] [--resize] [--trace] [--log "
                      "FILE] -- PROGRAM "
                      "[ARGS]\n",
                      argv[0]);
@@ -651,6 +715,7 @@ int main(int argc, char** argv) {
     for (const int sig : {SIGTERM, SIGINT, SIGHUP, SIGPIPE})
         std::signal(sig, KillProgramAndExit);
 
+    w.scalesItsLayout = w.options.mode == "game";
     if (w.options.mode == "floor")
         RunFloor(w);
     else

@@ -252,12 +252,21 @@ void MainWindow::FitToWorkArea() {
 }
 
 void MainWindow::StyleButtons(double scale) {
-    for (QPushButton* button : findChildren<QPushButton*>()) {
-        const QVariant face = button->property(kFaceProperty);
-        if (face.isValid())
-            button->setStyleSheet(ButtonStyle(face.toUInt(), scale));
+    // A new style sheet costs every button its whole look worked out anew:
+    // set only where a border's width in pixels or the picture button's
+    // way of drawing changes, not on every step of a resize.
+    const auto differ = [scale, before = scale_](int pixels) {
+        return LineWidth(pixels, scale) != LineWidth(pixels, before);
+    };
+    if (differ(2)) {
+        for (QPushButton* button : findChildren<QPushButton*>()) {
+            const QVariant face = button->property(kFaceProperty);
+            if (face.isValid())
+                button->setStyleSheet(ButtonStyle(face.toUInt(), scale));
+        }
     }
-    submitButton_->setStyleSheet(SubmitButtonStyle(scale));
+    if ((scale == 1) != (scale_ == 1) || differ(1))
+        submitButton_->setStyleSheet(SubmitButtonStyle(scale));
     if (scale == 1) {
         submitButton_->setIcon(QIcon());
         return;
