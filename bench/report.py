@@ -34,6 +34,8 @@ def load(folder, kind, runs):
             for line in f:
                 name, value = line.split()
                 values.setdefault(name, []).append(float(value))
+        if "resize_ms" in values:
+            values["resize_max_ms"] = [max(values["resize_ms"])]
         rows.append(values)
     return rows
 
@@ -106,6 +108,10 @@ def main(folder, runs):
     t.row("Enter to main window drawn, ms", "ok_to_main_drawn_ms", ms)
     t.row("click to answer in the balloon, ms (every click)", "answer_ms", ms, "answer_ms", "16 ms, every click",
           lambda g, f: max(g) <= 16)
+    if series(game, "resize_ms"):
+        t.row("window dragged from 800 x 585 to the screen in 12 steps, longest step to drawn whole, ms",
+              "resize_max_ms", ms, "resize_max_ms", "16 ms", lambda g, f: max(g) <= 16)
+        t.row("the same, each step, ms", "resize_ms", ms, "resize_ms")
     t.row("VmRSS after start-up, MB", "rss_kb", mb, "rss_kb", "floor + 15 MB",
           lambda g, f: med(g) - med(f) <= 15 * 1024)
     t.row("VmHWM over the run (a played game for KIVRA), MB", "hwm_kb", mb, "hwm_kb", "floor + 15 MB",

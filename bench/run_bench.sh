@@ -8,7 +8,7 @@
 # It reports; it is not a test and fails only when it cannot measure.
 #
 #   bench/run_bench.sh [--runs N] [--no-build] [--out FILE] [--screen-reader]
-#                      [--desktop few|rich|both]
+#                      [--desktop few|rich|both] [--resize]
 #
 # Both programs are measured on two desktops in one run, a run of each in
 # turn, so that the machine's ups and downs fall on both alike:
@@ -20,6 +20,14 @@
 #         faces with the script faces the game recommends), which
 #         scripts/setup.sh --bench installs.
 # --desktop picks one of them; the default is both.
+#
+# --resize measures on a 3840 x 2160 screen instead: once each program's
+# window stands (for KIVRA, the main window after LEVEL 1), the watcher
+# drags its size from 800 x 585 to the whole screen in 12 steps and times
+# each step to the window drawn whole at its new size, then times the
+# answers to clicks at that size. KIVRA draws its whole layout larger at
+# each step; the floor's controls stay as they are, so its figures are what
+# the toolkit costs to resize and fill a window that large.
 #
 # --screen-reader runs both programs with Qt's accessibility bridge switched
 # on and a screen reader listening: a session bus, the accessibility bus,
@@ -42,13 +50,15 @@ build=1
 out=""
 screen_reader=0
 desktops=(few rich)
-usage="usage: $0 [--runs N] [--no-build] [--out FILE] [--screen-reader] [--desktop few|rich|both]"
+usage="usage: $0 [--runs N] [--no-build] [--out FILE] [--screen-reader] [--desktop few|rich|both] [--resize]"
+resize=0
 while (($#)); do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
     --no-build) build=0; shift ;;
     --out) out=$2; shift 2 ;;
     --screen-reader) screen_reader=1; shift ;;
+    --resize) resize=1; shift ;;
     --desktop)
       case "$2" in
         few | rich) desktops=("$2") ;;
@@ -106,9 +116,11 @@ stop_everything() {
   cleanup
 }
 trap stop_everything EXIT
-start_x_server 800x600x24
+screen=800x600
+((resize)) && screen=3840x2160
+start_x_server "${screen}x24"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-echo "== X server $DISPLAY (pid $XVFB_PID), 800 x 600 x 24"
+echo "== X server $DISPLAY (pid $XVFB_PID), ${screen/x/ x } x 24"
 
 if ((screen_reader)); then
   set +eu
@@ -151,10 +163,15 @@ faces() {
   on_desktop "$1" fc-list | wc -l
 }
 floor_run() {
-  on_desktop "$1" "$bin/kivra_watch" --mode floor --log "$work/floor.log" -- "$bin/kivra_floor" >"$2"
+  local resizing=()
+  ((resize)) && resizing=(--resize)
+  on_desktop "$1" "$bin/kivra_watch" --mode floor "${resizing[@]}" --log "$work/floor.log" -- "$bin/kivra_floor" >"$2"
 }
 game_run() {
-  SDL_AUDIODRIVER=dummy on_desktop "$1" "$bin/kivra_watch" --mode game --play --log "$work/kivra.log" -- \
+  # A resized run plays no whole game: LEVEL 1, then the resize and the clicks.
+  local mode=(--play)
+  ((resize)) && mode=(--resize)
+  SDL_AUDIODRIVER=dummy on_desktop "$1" "$bin/kivra_watch" --mode game "${mode[@]}" --log "$work/kivra.log" -- \
     "$bin/kivra" >"$2"
 }
 
@@ -185,7 +202,7 @@ machine() {
   echo "- Processors: $(nproc) ($cpu)"
   echo "- Memory: $mem"
   echo "- System: Debian $(cat /etc/debian_version), kernel $(uname -r)"
-  echo "- Qt $qt, SDL $sdl (audio driver: dummy), Xvfb 800 x 600 x 24, no window manager"
+  echo "- Qt $qt, SDL $sdl (audio driver: dummy), Xvfb ${screen/x/ x } x 24, no window manager"
   if ((screen_reader)); then
     echo "- Accessibility bridge on (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1), Orca $(dpkg-query -W -f='${Version}' orca 2>/dev/null) listening on the accessibility bus"
   fi

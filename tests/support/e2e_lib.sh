@@ -330,3 +330,111 @@ find_faketime() {
     echo "SKIP: libfaketime is not installed"
     exit $SKIP
 }
+
+# A desktop panel under the window manager: a small window at the given
+# xmessage geometry that asks, through its struts, to keep part of the
+# screen's edges for itself (_NET_WM_STRUT_PARTIAL's twelve numbers, then
+# _NET_WM_STRUT's four), until the root window's work area begins with the
+# given "left, top, width, height". Sets PANEL_PID; stop_panel ends it.
+PANEL_PID=""
+start_panel() {
+    local geometry=$1 partial=$2 strut=$3 area=$4 panel
+    xmessage -geometry "$geometry" -title kivra-panel panel >"$WORK/panel.log" 2>&1 &
+    PANEL_PID=$!
+    wait_for 20 panel_window >/dev/null || fail "the panel window did not appear"
+    panel=$(panel_window)
+    # Openbox, when it is still starting as the panel asks to be shown, can
+    # read that request and then hold it until some other event reaches it,
+    # so the panel would stay unmapped, its struts unread, as long as nothing
+    # else happens on the screen. Asking again until it stands there wakes it.
+    wait_for 20 panel_on_screen "$panel" ||
+        fail "the window manager did not show the panel: $(xwininfo -id "$panel" 2>&1 | grep 'Map State')"
+    xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "$partial" ||
+        fail "the panel's struts could not be set"
+    xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "$strut" || fail "the panel's struts could not be set"
+    wait_for 20 work_area_begins "$area" ||
+        fail "the window manager did not leave the panel its room: $(xprop -root _NET_WORKAREA 2>&1)"
+    xprop -root _NET_WORKAREA
+}
+
+panel_window() {
+    local id
+    id=$(xdotool search --name '^kivra-panel$' 2>/dev/null | head -n1)
+    [ -n "$id" ] && echo "$id"
+}
+
+panel_on_screen() {
+    xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
+    xdotool windowmap "$1" 2>/dev/null
+    return 1
+}
+
+work_area_begins() {
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= $1,"
+}
+
+stop_panel() {
+    if [ -n "$PANEL_PID" ] && kill -0 "$PANEL_PID" 2>/dev/null; then
+        kill "$PANEL_PID" 2>/dev/null
+        wait "$PANEL_PID" 2>/dev/null
+    fi
+    PANEL_PID=""
+}
+
+# The game's main window: the shown window titled KIVRA that is not the
+# level window (328 x 260). Sets MAIN, X, Y, WIDTH and HEIGHT.
+MAIN=""
+main_window_found() {
+    local id
+    for id in $(windows_titled KIVRA); do
+        eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)" || continue
+        [ "${WIDTH}x${HEIGHT}" = 328x260 ] && continue
+        MAIN=$id
+        return 0
+    done
+    return 1
+}
+
+# The main window's place as "WxH+X+Y".
+main_window_place() {
+    main_window_found || return 1
+    echo "${WIDTH}x${HEIGHT}+${X}+${Y}"
+}
+
+main_window_place_is() {
+    [ "$(main_window_place)" = "$1" ]
+}
+
+# Where a point of the main window's layout, given in twips from its corner,
+# stands on the screen ("x y"), the layout drawn at the largest scale that
+# fits the window and centred in it. Reads X, Y, WIDTH and HEIGHT as
+# main_window_found set them.
+scene_point() {
+    local left=$1 top=$2 scene_width=$((800 * HEIGHT / 585))
+    [ "$scene_width" -gt "$WIDTH" ] && scene_width=$WIDTH
+    local scene_height=$((scene_width * 585 / 800))
+    local ox=$(((WIDTH - scene_width) / 2)) oy=$(((HEIGHT - scene_height) / 2))
+    echo "$((X + ox + left * scene_width / 12000)) $((Y + oy + top * scene_width / 12000))"
+}
+
+# Clicks a point of the main window's layout, given in twips.
+click_scene() {
+    local point
+    point=$(scene_point "$1" "$2")
+    # shellcheck disable=SC2086
+    xdotool mousemove $point click 1
+}
+
+# The colour of the screen at a point of the main window's layout, as "r,g,b".
+scene_colour() {
+    local point
+    point=$(scene_point "$1" "$2")
+    import -window root -crop "1x1+${point/ /+}" -depth 8 txt:- 2>/dev/null | tail -n1 |
+        sed -n 's/.*(\([0-9]*,[0-9]*,[0-9]*\).*/\1/p'
+}
+
+# Whether the keypad's 5 is drawn where the main window's scale puts it: its
+# olive face a little inside its left edge, clear of the digit.
+keypad_drawn_at_scale() {
+    main_window_found && [ "$(scene_colour 6700 4260)" = "128,128,0" ]
+}

@@ -8,8 +8,8 @@
 # 1220 x 984 at 60, 40, but the game's places count from the monitor's own
 # corner, not from the work area's: the title windows must start and meet
 # where they do on a bare 1280-pixel screen, centred on x = 640 at y = 230,
-# and the level window must stand at 203, 60. The main window comes up where
-# the window manager lets it, out from under the panel.
+# and the level window must stand at 203, 60. The main window opens at
+# the free area's corner, out from under the panel.
 #
 # Usage: e2e_panel_test.sh <path to kivra>
 # Set KIVRA_SCREENSHOTS to a folder to keep pictures of the desktop.
@@ -24,13 +24,6 @@ source "$(dirname "$0")/../../support/e2e_lib.sh"
 for tool in openbox xprop xmessage; do
     command -v "$tool" >/dev/null || { echo "FAIL: $tool is not installed (scripts/setup.sh --test)"; exit 1; }
 done
-PANEL_PID=""
-stop_panel() {
-    if [ -n "$PANEL_PID" ] && kill -0 "$PANEL_PID" 2>/dev/null; then
-        kill "$PANEL_PID" 2>/dev/null
-        wait "$PANEL_PID" 2>/dev/null
-    fi
-}
 trap 'stop_panel; stop_window_manager; cleanup' EXIT
 
 # The program chooses its platform itself when none is set.
@@ -45,34 +38,7 @@ start_window_manager openbox
 # keep the top 40 and the left 60 pixels of the screen for itself (left,
 # right, top, bottom, then where along each edge the reservation reaches). It
 # stands away from the places the game's windows take.
-xmessage -geometry 120x40+1100+900 -title kivra-panel panel >"$WORK/panel.log" 2>&1 &
-PANEL_PID=$!
-panel_window() {
-    xdotool search --name '^kivra-panel$' 2>/dev/null | head -n1
-}
-panel_shown() {
-    [ -n "$(panel_window)" ]
-}
-wait_for 20 panel_shown || fail "the panel window did not appear"
-panel=$(panel_window)
-# Openbox, when it is still starting as the panel asks to be shown, can read
-# that request and then hold it until some other event reaches it, so the
-# panel would stay unmapped, its struts unread, as long as nothing else
-# happens on the screen. Asking again until it stands on the screen wakes it.
-panel_on_screen() {
-    xwininfo -id "$panel" 2>/dev/null | grep -q 'Map State: IsViewable' && return 0
-    xdotool windowmap "$panel" 2>/dev/null
-    return 1
-}
-wait_for 20 panel_on_screen || fail "openbox did not show the panel: $(xwininfo -id "$panel" 2>&1 | grep 'Map State')"
-xprop -id "$panel" -f _NET_WM_STRUT_PARTIAL 32c \
-    -set _NET_WM_STRUT_PARTIAL "60,0,40,0,0,1023,0,0,0,1279,0,0" || fail "the panel's struts could not be set"
-xprop -id "$panel" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "60,0,40,0" || fail "the panel's struts could not be set"
-work_area_is_reserved() {
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= 60, 40, 1220, 984,'
-}
-wait_for 20 work_area_is_reserved || fail "openbox did not leave the panel its room: $(xprop -root _NET_WORKAREA 2>&1)"
-xprop -root _NET_WORKAREA
+start_panel 120x40+1100+900 "60,0,40,0,0,1023,0,0,0,1279,0,0" "60,0,40,0" "60, 40, 1220, 984"
 
 "$KIVRA" >"$WORK/kivra.log" 2>&1 &
 APP_PID=$!
@@ -112,15 +78,10 @@ echo "level window at $level_window"
 shot level
 press_key_in "$level_window" Return
 
-# The main window, wherever the window manager has put it.
-main_window_place() {
-    xwininfo -root -tree 2>/dev/null | awk '/^ +0x/ && $(NF - 1) ~ /^800x585\+/ { print $NF; exit }'
-}
-main_window_shown() {
-    [ -n "$(main_window_place)" ]
-}
-wait_for 20 main_window_shown || fail "Enter did not bring up the main window"
-echo "main window at $(main_window_place), where openbox put it"
+# The main window opens at the free area's corner, out from under the panel.
+wait_for 20 main_window_found || fail "Enter did not bring up the main window"
+wait_for 10 main_window_place_is 800x585+60+40 || fail "the main window stands at $(main_window_place), not 800x585+60+40"
+echo "main window at $(main_window_place)"
 shot main
 
 kill "$APP_PID" 2>/dev/null
