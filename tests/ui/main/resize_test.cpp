@@ -9,6 +9,7 @@
 #include "MainWindowFixture.h"
 
 #include "assets/LayoutPictures.h"
+#include "platform/Language.h"
 #include "ui/Twips.h"
 
 #include <QFontMetricsF>
@@ -123,6 +124,31 @@ TEST_F(ResizeTest, PicturesGrowWithTheirControlsAndTheWindowsBlueFillsTheSides) 
     EXPECT_FALSE(ui.submit->icon().isNull());
 }
 
+// A window mirrored for Hebrew is drawn larger mirrored: the command buttons
+// stay at the right edge of the drawing, the keypad keeps 1 2 3 from left
+// to right.
+TEST(ResizeMirroredTest, AMirroredWindowGrowsMirrored) {
+    ASSERT_EQ(InstallLanguage(QLocale(QStringLiteral("he"))), QStringLiteral("he"));
+    platform::FakeServices services;
+    services.placeholderPictures = true;
+    GameState game;
+    SetLevel(game, 1);
+    {
+        MainWindow window(game, services, [] {});
+        window.show();
+        window.resize(1600, 1170);
+        QCoreApplication::processEvents();
+        const auto* open = window.findChild<QPushButton*>(QStringLiteral("cmdopen"));
+        const auto* one = window.findChild<QPushButton*>(QStringLiteral("cmd1"));
+        const auto* three = window.findChild<QPushButton*>(QStringLiteral("cmd3"));
+        ASSERT_TRUE(open && one && three);
+        EXPECT_EQ(open->geometry().right(), 1599);
+        EXPECT_EQ(open->width(), 178);
+        EXPECT_LT(one->x(), three->x());
+    }
+    InstallLanguage(QLocale::c());
+}
+
 // A picture whose file is missing is not drawn from its drawing at another
 // size either: the player was told it is missing, and it stays so.
 TEST(ResizeMissingPictureTest, AMissingPictureStaysMissingAtEverySize) {
@@ -131,8 +157,10 @@ TEST(ResizeMissingPictureTest, AMissingPictureStaysMissingAtEverySize) {
     GameState game;
     SetLevel(game, 1);
     MainWindow window(game, services, [] {});
+    window.show();
     window.resize(1600, 1170);
     QCoreApplication::processEvents();
+    ASSERT_DOUBLE_EQ(window.Scale(), 2);
     auto* host = window.findChild<QLabel*>(QStringLiteral("ass"));
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->pixmap().isNull());
