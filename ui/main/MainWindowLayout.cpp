@@ -181,21 +181,51 @@ QLabel* AddPicture(QWidget* window, const PictureRow& row) {
 // The speech balloon's drawing. Its tail points down to the host's head;
 // in a window that runs right to left the host stands at the other side, so
 // the drawing is flipped to point at him there.
+//
+// At its layout's own size it is drawn straight from the drawing. In a window
+// drawn larger, a drawing a screen wide would be worked out anew on every
+// answer, each time the balloon shows; it is drawn once for each size into a
+// picture that every answer then shows.
 class BalloonPicture : public QSvgWidget {
 public:
-    using QSvgWidget::QSvgWidget;
+    BalloonPicture(const QString& file, QWidget* parent, QSize layoutSize)
+        : QSvgWidget(file, parent), layoutSize_(layoutSize) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (layoutDirection() != Qt::RightToLeft) {
-            QSvgWidget::paintEvent(event);
+        if (size() == layoutSize_) {
+            if (layoutDirection() != Qt::RightToLeft) {
+                QSvgWidget::paintEvent(event);
+                return;
+            }
+            QPainter painter(this);
+            painter.translate(width(), 0);
+            painter.scale(-1, 1);
+            renderer()->render(&painter);
             return;
         }
-        QPainter painter(this);
-        painter.translate(width(), 0);
-        painter.scale(-1, 1);
-        renderer()->render(&painter);
+        const qreal ratio = devicePixelRatioF();
+        if (drawn_.size() != size() * ratio || drawn_.devicePixelRatio() != ratio) {
+            drawn_ = QPixmap(size() * ratio);
+            drawn_.setDevicePixelRatio(ratio);
+            drawn_.fill(Qt::transparent);
+            QPainter painter(&drawn_);
+            Draw(painter);
+        }
+        QPainter(this).drawPixmap(0, 0, drawn_);
     }
+
+private:
+    void Draw(QPainter& painter) {
+        if (layoutDirection() == Qt::RightToLeft) {
+            painter.translate(width(), 0);
+            painter.scale(-1, 1);
+        }
+        renderer()->render(&painter, QRectF(QPointF(0, 0), QSizeF(size())));
+    }
+
+    QSize layoutSize_;
+    QPixmap drawn_;
 };
 
 } // namespace
@@ -514,9 +544,10 @@ std::vector<QWidget*> MainWindow::MakeTitlesAndHost() {
     services_.MarkDecorative(leftTitle_);
 
     // The balloon is a vector drawing, stretched to the control's full size.
-    auto* balloon = new BalloonPicture(QString::fromLatin1(kBalloonPicture), this);
+    const QRect balloonPlace = Twips(1800, 3360, 2775, 3615);
+    auto* balloon = new BalloonPicture(QString::fromLatin1(kBalloonPicture), this, balloonPlace.size());
     balloon->setObjectName(QStringLiteral("Image2"));
-    PlaceControl(balloon, Twips(1800, 3360, 2775, 3615));
+    PlaceControl(balloon, balloonPlace);
     //: Screen-reader name of the host's speech balloon.
     balloon->setAccessibleName(QCoreApplication::translate("MainWindow", "Speech balloon"));
     balloon->setVisible(false);
