@@ -438,3 +438,32 @@ scene_colour() {
 keypad_drawn_at_scale() {
     main_window_found && [ "$(scene_colour 6700 4260)" = "128,128,0" ]
 }
+
+# Drags the main window by the pointer from a point (x y) by DX DY pixels,
+# as a player holding the button does. The window system takes over only
+# once the program has seen the pointer moving with the button held, which a
+# loaded machine may see late; so the pointer creeps on until the window
+# has begun to follow, and only then travels DX DY more before it is let go.
+# Fails when the window does not begin to follow within 10 seconds.
+drag_main_window() {
+    local x=$1 y=$2 dx=$3 dy=$4 before step_x step_y tries=200 i
+    before=$(main_window_place)
+    step_x=$((dx > 0 ? 2 : dx < 0 ? -2 : 0)) step_y=$((dy > 0 ? 2 : dy < 0 ? -2 : 0))
+    xdotool mousemove "$x" "$y" mousedown 1
+    while [ "$(main_window_place)" = "$before" ]; do
+        tries=$((tries - 1))
+        if [ "$tries" -le 0 ]; then
+            xdotool mouseup 1
+            fail "the window did not follow the pointer dragged from $x, $y: $(main_window_place)"
+        fi
+        x=$((x + step_x)) y=$((y + step_y))
+        xdotool mousemove "$x" "$y"
+        sleep 0.05
+    done
+    for i in $(seq 10); do
+        xdotool mousemove $((x + dx * i / 10)) $((y + dy * i / 10))
+        sleep 0.05
+    done
+    sleep 0.3
+    xdotool mouseup 1
+}

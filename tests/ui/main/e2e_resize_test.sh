@@ -69,21 +69,18 @@ shot answered
 # The background (below the keypad, left of the picture button), once dragged
 # past the few pixels that tell a drag from a click, moves the window.
 read -r bx by <<<"$(scene_point 4700 8400)"
-xdotool mousemove "$bx" "$by" mousedown 1 sleep 0.3 mousemove $((bx + 12)) "$by" sleep 0.3 \
-    mousemove $((bx + 112)) "$by" sleep 0.3 mouseup 1
+drag_main_window "$bx" "$by" 100 0
 moved() {
-    main_window_found && [ "$X" -ge 90 ] && [ "$Y" -eq 32 ] && [ "${WIDTH}x${HEIGHT}" = 777x568 ]
+    main_window_found && [ "$X" -ge 100 ] && [ "$Y" -eq 32 ] && [ "${WIDTH}x${HEIGHT}" = 777x568 ]
 }
 wait_for 10 moved || fail "dragging the background did not move the window 100 pixels: $(main_window_place)"
 echo "dragged to $(main_window_place)"
 
 # The bottom-right corner resizes it, and the drawing follows.
 main_window_found
-cx=$((X + WIDTH - 3)) cy=$((Y + HEIGHT - 3))
-xdotool mousemove "$cx" "$cy" mousedown 1 sleep 0.3 mousemove $((cx - 100)) $((cy - 100)) sleep 0.3 \
-    mousemove $((cx - 200)) $((cy - 168)) sleep 0.3 mouseup 1
+drag_main_window $((X + WIDTH - 3)) $((Y + HEIGHT - 3)) -200 -168
 resized() {
-    main_window_found && [ "$WIDTH" -le 600 ] && [ "$HEIGHT" -le 420 ]
+    main_window_found && [ "$WIDTH" -le 577 ] && [ "$HEIGHT" -le 400 ]
 }
 wait_for 10 resized || fail "dragging the corner did not resize the window: $(main_window_place)"
 wait_for 10 keypad_drawn_at_scale || fail "the drawing did not follow the window's size $(main_window_place): $(scene_colour 6700 4260) at $(scene_point 6700 4260)"
