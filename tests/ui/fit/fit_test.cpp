@@ -74,10 +74,26 @@ struct TourResult {
 
 TourResult TourIn(double mainWindowScale = 1) {
     TourResult result;
+    // Most states show most texts as the state before did: each text in its
+    // control, font and box is drawn and measured once.
+    std::map<QString, TextFit> measured;
     TourTheWindows(
         [&](const QString& state, const QWidget& window) {
-            for (const TextPlace& place : ShownTexts(window, result.unknownControls))
-                result.seen.push_back({state, place, MeasureText(place)});
+            for (const TextPlace& place : ShownTexts(window, result.unknownControls)) {
+                const QString key = QStringLiteral("%1|%2|%3|%4,%5,%6,%7|%8|%9x%10")
+                                        .arg(place.name, place.text, place.font.toString())
+                                        .arg(place.rect.x())
+                                        .arg(place.rect.y())
+                                        .arg(place.rect.width())
+                                        .arg(place.rect.height())
+                                        .arg(place.flags)
+                                        .arg(place.control->width())
+                                        .arg(place.control->height());
+                auto found = measured.find(key);
+                if (found == measured.end())
+                    found = measured.emplace(key, MeasureText(place)).first;
+                result.seen.push_back({state, place, found->second});
+            }
         },
         [&](const QString& fault) { result.faults << fault; }, mainWindowScale);
     return result;
